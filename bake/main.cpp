@@ -1,0 +1,22 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "bake/Baker.h"
+
+int main(int argc, char** argv) {
+    CLI::App app("Bakes Pairfait's assets into the data that the game reads, and checks them.");
+    std::filesystem::path assets;
+    std::filesystem::path out;
+    app.add_option("--assets", assets, "The folder of sources")->required()->check(CLI::ExistingDirectory);
+    app.add_option("--out", out, "The folder to write")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Baker baker(assets, out);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
