@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Math.h"
+
+class GlyphAtlas;
+class TextBlock;
+struct GlyphPage;
+struct Sprite;
+struct SpriteSheet;
+
+// From the left, from the bottom, and clockwise from the top.
+NAMED_ENUM(FillMode, uint8_t, Horizontal, Vertical, Radial);
+
+struct DrawVertex {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+};
+
+// Triangles that share a texture: a sprite sheet, a page of glyphs, or neither for plain colour.
+struct DrawBatch {
+    const SpriteSheet* sheet = nullptr;
+    const GlyphPage* glyphs = nullptr;
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+    std::vector<Rect> covered;  // The bounds of each thing in the batch.
+};
+
+// One frame's picture, back to front, in window pixels with the origin at the top left. Each `toScreen` maps the
+// caller's y-up space, in which `rect` is given, to those pixels.
+//
+// Clipping is done here and not by the renderer, and a thing joins an earlier batch of its texture whenever nothing
+// drawn in between overlaps it, so a frame takes few draw calls. Keep one list from frame to frame: it holds the
+// glyphs.
+class DrawList {
+public:
+    DrawList();
+    ~DrawList();
+
+    // Starts a frame. `pixelScale` is the window pixels per reference pixel, for which art and text are made crisp.
+    void Clear(Vec2 screenSize, float pixelScale);
+
+    // Limits what is added from now on to a rectangle of window pixels.
+    void SetClip(std::optional<Rect> clip);
+
+    void AddRect(const Affine& toScreen, const Rect& rect, Color color);
+    void AddSprite(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color);
+
+    // Stretches only what lies inside the sprite's border. `unitsPerPixel` is the size of one of the sprite's pixels in
+    // the space of `rect`; the border shrinks where the rectangle is too small for it.
+    void AddSliced(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color,
+                   float unitsPerPixel = 1);
+
+    // Repeats the sprite from the top left corner.
+    void AddTiled(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color, float unitsPerPixel = 1);
+
+    // Shows `amount` (0 to 1) of the sprite. A bar with a border keeps both its ends; any other sprite is cut.
+    void AddFilled(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color, FillMode mode,
+                   float amount, float unitsPerPixel = 1);
+
+    // Fits the text into `rect`, whose units are those of the text's size. `tint` multiplies letters and outline.
+    void AddText(TextBlock& text, const Affine& toScreen, const Rect& rect, Color tint = {});
+
+    std::span<const DrawBatch> Batches() const { return {_batches.data(), _batchCount}; }
+    Vec2 ScreenSize() const { return _screen.max; }
+
+    // Which files of the sprite sheets suit this frame: 1 or 2 texels per reference pixel.
+    int Density() const { return DensityFor(_pixelScale); }
+    static int DensityFor(float pixelScale) { return pixelScale > 1.1f ? 2 : 1; }
+
+private:
+    class SpritePainter;
+
+    // The batch for a thing with these bounds on the screen, or null when it cannot be seen.
+    DrawBatch* BatchFor(const SpriteSheet* sheet, const GlyphPage* glyphs, const Rect& bounds);
+    bool IsVisible(const Affine& toScreen, const Rect& rect, Color color) const;
+
+    std::vector<DrawBatch> _batches;  // Those past the count are kept for their memory.
+    size_t _batchCount = 0;
+    Rect _screen;
+    Rect _clip;
+    float _pixelScale = 1;
+    std::unique_ptr<GlyphAtlas> _glyphs;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+class DrawList;
+class TextureCache;
+class Window;
+struct Pixels;
+struct SDL_Renderer;
+struct Sprite;
+
+// Turns draw lists into pixels, one draw call for each batch. Textures are loaded when first drawn and released once
+// they have long been out of use.
+class Renderer {
+public:
+    // Draws into a window, which must outlive the renderer. Throws std::runtime_error when that is impossible.
+    explicit Renderer(Window& window);
+
+    // Draws without a display, at the size of each list. It costs nothing until the first one is drawn.
+    Renderer();
+
+    ~Renderer();
+
+    // Paints the list over the background. The picture reaches the window with Present.
+    void Draw(const DrawList& list, Color background = Color::Black());
+    void Present();
+
+    // What was last drawn; call these before Present. A failure to save is logged.
+    Pixels ReadPixels();
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    // Loads a sprite's texture now, behind a loading screen for instance, so that no later frame has to.
+    void Preload(const Sprite& sprite, float pixelScale);
+
+    int DrawCalls() const { return _drawCalls; }
+    int TextureCount() const;
+
+private:
+    void Attach(Window& window);
+    void FitHiddenWindow(Vec2 size);
+
+    bool _offscreen = false;
+    std::unique_ptr<Window> _hiddenWindow;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<TextureCache> _textures;
+    int _drawCalls = 0;
+};
