@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bake/Baker.h"
+#include "bake/audio/BakeAudio.h"
 
 int main(int argc, char** argv) {
     CLI::App app("Bakes Pairfait's assets into the data that the game reads, and checks them.");
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
 
     try {
         Baker baker(assets, out);
+        BakeAudio(baker);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;
