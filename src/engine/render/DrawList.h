@@ -78,7 +78,7 @@ public:
 private:
     class SpritePainter;
 
-    // The batch for a thing with these bounds on the screen, or null when it cannot be seen.
+    // The batch for a thing with these bounds on the screen. It is valid until the next call.
     DrawBatch* BatchFor(const SpriteSheet* sheet, const GlyphPage* glyphs, const Rect& bounds);
     bool IsVisible(const Affine& toScreen, const Rect& rect, Color color) const;
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -17,7 +20,7 @@ struct Sprite;
 // they have long been out of use.
 class Renderer {
 public:
-    // Draws into a window, which must outlive the renderer. Throws std::runtime_error when that is impossible.
+    // Draws into a window, which must outlive the renderer. Throws std::runtime_error when it cannot.
     explicit Renderer(Window& window);
 
     // Draws without a display, at the size of each list. It costs nothing until the first one is drawn.
@@ -41,11 +44,13 @@ public:
 
 private:
     void Attach(Window& window);
+    void Detach();
     void FitHiddenWindow(Vec2 size);
 
     bool _offscreen = false;
     std::unique_ptr<Window> _hiddenWindow;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<TextureCache> _textures;
+    std::vector<std::array<uint8_t, 4>> _colors;  // Of the batch being drawn; kept for its memory.
     int _drawCalls = 0;
 };

@@ -49,7 +49,7 @@ public:
     // The text as it reads, without its tags.
     std::string PlainText() const;
 
-    // The box that the text needs at its full size when it may be `maxWidth` wide; 0 sets no limit.
+    // The box that the text needs when it may be `maxWidth` wide; 0 sets no limit. An empty text takes no room.
     Vec2 Measure(float maxWidth = 0);
 
     // The size that the letters get in a box of this size.

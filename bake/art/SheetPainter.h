@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+class Drawings;
+struct SheetPlan;
+
+// Renders a sheet's drawings and writes its files of both densities under the data folder. Sheets may be painted side
+// by side on several threads.
+void PaintSheet(const SheetPlan& plan, const Drawings& drawings, std::string_view stylesheet,
+                const std::filesystem::path& dataFolder);

@@ -1,0 +1,251 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Polygon.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextBlock.h"
+#include "engine/render/TextLayout.h"
+
+namespace {
+
+// Filtering blends two texels, so it skips detail once a sprite is drawn at less than about half its texels.
+constexpr float REDUCE_BELOW = 0.52f;
+constexpr float MAX_TILES = 20000;
+
+// The largest factor up to 1 by which a border can be drawn in a rectangle of this size.
+float BorderFit(const Insets& border, Vec2 size, float unitsPerPixel) {
+    const Vec2 needed = Vec2{border.left + border.right, border.top + border.bottom} * unitsPerPixel;
+    return std::min(needed.x > size.x ? size.x / needed.x : 1, needed.y > size.y ? size.y / needed.y : 1);
+}
+
+}  // namespace
+
+// Adds the pieces of one sprite. Pieces of the sprite are given in its own pixels, y up like the caller's space.
+class DrawList::SpritePainter {
+public:
+    // `unitsPerPixel` is how large the sprite's detail will be, which decides the copy on the sheet to take it from.
+    SpritePainter(DrawList& list, const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color,
+                  Vec2 unitsPerPixel)
+        : _sprite(sprite), _toScreen(toScreen), _clip(list._clip), _color(color) {
+        if (!sprite.sheet || rect.IsEmpty() || !list.IsVisible(toScreen, rect, color)) return;
+        _batch = list.BatchFor(sprite.sheet, nullptr, toScreen.Bounds(rect));
+        if (!sprite.sheet->hasReductions) return;
+        float pixelsPerTexel =
+            std::max(toScreen.xAxis.Length() * unitsPerPixel.x, toScreen.yAxis.Length() * unitsPerPixel.y) / list.Density();
+        for (; pixelsPerTexel < REDUCE_BELOW && _reduction < SpriteSheet::MAX_REDUCTION; pixelsPerTexel *= 2) ++_reduction;
+    }
+
+    explicit operator bool() const { return _batch != nullptr; }
+
+    Polygon Piece(const Rect& rect, const Rect& source) const { return {rect, {UvOf(source.min), UvOf(source.max)}}; }
+
+    void Add(Polygon piece) {
+        piece.Transform(_toScreen);
+        piece.Clip(_clip);
+        piece.AppendTo(*_batch, _color);
+    }
+
+    void AddSlices(const Rect& rect, Vec2 unitsPerPixel) {
+        const Insets& border = _sprite.border;
+        const Rect whole{{}, _sprite.size};
+        const Rect middle = whole.Inset(border);
+        const Vec2 source[] = {whole.min, middle.min, middle.max, whole.max};
+        const Vec2 target[] = {rect.min, rect.min + middle.min * unitsPerPixel,
+                               rect.max - (whole.max - middle.max) * unitsPerPixel, rect.max};
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                const Rect cell{{target[x].x, target[y].y}, {target[x + 1].x, target[y + 1].y}};
+                if (cell.IsEmpty()) continue;
+                Add(Piece(cell, {{source[x].x, source[y].y}, {source[x + 1].x, source[y + 1].y}}));
+            }
+        }
+    }
+
+    // A wedge is convex only up to half a turn, so each half is cut by itself.
+    void AddWedge(const Rect& rect, float amount) {
+        for (const float start : {0.f, 0.5f}) {
+            if (amount <= start) break;
+            const float angle = Radians(360 * std::min(amount, start + 0.5f));
+            Polygon half = Piece(rect, {{}, _sprite.size});
+            half.Cut(rect.Center(), {start == 0 ? 1.f : -1.f, 0});
+            half.Cut(rect.Center(), {-std::cos(angle) * rect.Height(), std::sin(angle) * rect.Width()});
+            Add(half);
+        }
+    }
+
+private:
+    Vec2 UvOf(Vec2 point) const {
+        const Vec2 texel = _sprite.sheet->Reduced(_sprite.position + Vec2{point.x, _sprite.size.y - point.y}, _reduction);
+        const Vec2 size = _sprite.sheet->TextureSize();
+        return {texel.x / size.x, texel.y / size.y};
+    }
+
+    const Sprite& _sprite;
+    const Affine& _toScreen;
+    Rect _clip;
+    Color _color;
+    DrawBatch* _batch = nullptr;
+    int _reduction = 0;
+};
+
+DrawList::DrawList() : _glyphs(std::make_unique<GlyphAtlas>()) {}
+DrawList::~DrawList() = default;
+
+void DrawList::Clear(Vec2 screenSize, float pixelScale) {
+    _batchCount = 0;
+    _clip = _screen = {{}, screenSize};
+    _pixelScale = pixelScale;
+    _glyphs->Tidy();
+}
+
+void DrawList::SetClip(std::optional<Rect> clip) {
+    _clip = clip ? clip->Intersection(_screen) : _screen;
+}
+
+bool DrawList::IsVisible(const Affine& toScreen, const Rect& rect, Color color) const {
+    const Rect bounds = toScreen.Bounds(rect);
+    return color.a > 0 && std::isfinite(bounds.Width() + bounds.Height()) && bounds.Overlaps(_clip);
+}
+
+DrawBatch* DrawList::BatchFor(const SpriteSheet* sheet, const GlyphPage* glyphs, const Rect& bounds) {
+    const Rect seen = bounds.Intersection(_clip);
+    const auto overlaps = [&](const Rect& other) {
+        return other.min.x < seen.max.x && seen.min.x < other.max.x && other.min.y < seen.max.y && seen.min.y < other.max.y;
+    };
+
+    // The earliest batch that will do leaves the most room for later things to move back as well.
+    DrawBatch* found = nullptr;
+    for (size_t i = _batchCount; i-- > 0;) {
+        DrawBatch& batch = _batches[i];
+        if (batch.sheet == sheet && batch.glyphs == glyphs) found = &batch;
+        if (std::any_of(batch.covered.rbegin(), batch.covered.rend(), overlaps)) break;
+    }
+    if (!found) {
+        if (_batchCount == _batches.size()) _batches.emplace_back();
+        found = &_batches[_batchCount++];
+        found->sheet = sheet;
+        found->glyphs = glyphs;
+        found->vertices.clear();
+        found->indices.clear();
+        found->covered.clear();
+    }
+    found->covered.push_back(seen);
+    return found;
+}
+
+void DrawList::AddRect(const Affine& toScreen, const Rect& rect, Color color) {
+    if (rect.IsEmpty() || !IsVisible(toScreen, rect, color)) return;
+    Polygon quad(rect, {});
+    quad.Transform(toScreen);
+    quad.Clip(_clip);
+    quad.AppendTo(*BatchFor(nullptr, nullptr, toScreen.Bounds(rect)), color);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color) {
+    const Vec2 unitsPerPixel{rect.Width() / sprite.size.x, rect.Height() / sprite.size.y};
+    SpritePainter painter(*this, sprite, toScreen, rect, color, unitsPerPixel);
+    if (painter) painter.Add(painter.Piece(rect, {{}, sprite.size}));
+}
+
+void DrawList::AddSliced(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color,
+                         float unitsPerPixel) {
+    if (!sprite.HasBorder()) return AddSprite(sprite, toScreen, rect, color);
+    const Vec2 scale = Vec2::All(unitsPerPixel * BorderFit(sprite.border, rect.Size(), unitsPerPixel));
+    SpritePainter painter(*this, sprite, toScreen, rect, color, scale);
+    if (painter) painter.AddSlices(rect, scale);
+}
+
+void DrawList::AddTiled(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color,
+                        float unitsPerPixel) {
+    const Vec2 tile = sprite.size * unitsPerPixel;
+    const Vec2 count{std::ceil(rect.Width() / tile.x), std::ceil(rect.Height() / tile.y)};
+    if (!(unitsPerPixel > 0 && count.x * count.y <= MAX_TILES)) return AddSprite(sprite, toScreen, rect, color);
+    SpritePainter painter(*this, sprite, toScreen, rect, color, Vec2::All(unitsPerPixel));
+    if (!painter) return;
+    for (int y = 0; y < count.y; ++y) {
+        for (int x = 0; x < count.x; ++x) {
+            const Rect whole{{rect.min.x + x * tile.x, rect.max.y - (y + 1) * tile.y},
+                             {rect.min.x + (x + 1) * tile.x, rect.max.y - y * tile.y}};
+            const Rect cell = whole.Intersection(rect);
+            painter.Add(painter.Piece(cell, {(cell.min - whole.min) / unitsPerPixel, (cell.max - whole.min) / unitsPerPixel}));
+        }
+    }
+}
+
+void DrawList::AddFilled(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color, FillMode mode,
+                         float amount, float unitsPerPixel) {
+    amount = Clamp01(amount);
+    if (amount == 0) return;
+    Vec2 scale{rect.Width() / sprite.size.x, rect.Height() / sprite.size.y};
+    if (mode == FillMode::Radial) {
+        SpritePainter painter(*this, sprite, toScreen, rect, color, scale);
+        if (painter) painter.AddWedge(rect, amount);
+        return;
+    }
+
+    const int axis = mode == FillMode::Horizontal ? 0 : 1;
+    Rect filled = rect;
+    filled.max[axis] = Lerp(rect.min[axis], rect.max[axis], amount);
+    const Insets& border = sprite.border;
+    if (sprite.HasBorder()) scale = Vec2::All(unitsPerPixel * BorderFit(border, rect.Size(), unitsPerPixel));
+    SpritePainter painter(*this, sprite, toScreen, filled, color, scale);
+    if (!painter) return;
+    if (sprite.HasBorder()) {
+        // A nearly empty bar squeezes its ends together but keeps its thickness.
+        const float ends = axis == 0 ? border.left + border.right : border.top + border.bottom;
+        if (ends > 0) scale[axis] = std::min(scale[axis], filled.Size()[axis] / ends);
+        painter.AddSlices(filled, scale);
+    } else {
+        Rect source{{}, sprite.size};
+        source.max[axis] *= amount;
+        painter.Add(painter.Piece(filled, source));
+    }
+}
+
+void DrawList::AddText(TextBlock& text, const Affine& toScreen, const Rect& rect, Color tint) {
+    // Text stays inside its box, so it need not even be shaped to know that it is out of sight.
+    const TextStyle& style = text.Style();
+    const Vec2 reach = Vec2::All(style.size / 2 + style.outline);
+    if (text.Text().empty() || tint.a <= 0) return;
+    if (!rect.IsEmpty() && !IsVisible(toScreen, {rect.min - reach, rect.max + reach}, tint)) return;
+
+    const TextLayout& layout = text.Layout(rect.Size());
+    const Affine layoutToScreen = toScreen * Affine{{1, 0}, {0, -1}, {rect.min.x, rect.max.y}};
+    if (!IsVisible(layoutToScreen, layout.bounds, tint)) return;
+
+    // Glyphs are painted for the window's scale or, when far from that, a power of two of it: an animation reuses them.
+    const float scale = std::max(layoutToScreen.xAxis.Length(), layoutToScreen.yAxis.Length());
+    const float octaves = std::clamp(std::ceil(std::log2(scale / _pixelScale) - 0.35f), -1.f, 2.f);
+    const float paintScale = _pixelScale * std::exp2(octaves);
+    constexpr float EXACT = 0.002f;
+    const bool onPixels = Distance(layoutToScreen.xAxis, {paintScale, 0}) < EXACT &&
+                          Distance(layoutToScreen.yAxis, {0, paintScale}) < EXACT;
+    Affine glyphToScreen = onPixels ? Affine{} : Affine{layoutToScreen.xAxis / paintScale, layoutToScreen.yAxis / paintScale};
+
+    const Rect bounds = layoutToScreen.Bounds(layout.bounds);
+    DrawBatch* batch = nullptr;
+    const auto addGlyphs = [&](float outline) {
+        for (const TextLayout::Glyph& glyph : layout.glyphs) {
+            GlyphAtlas::Key key{glyph.face, glyph.index, layout.size * paintScale, outline * paintScale};
+            Vec2& pen = glyphToScreen.origin = layoutToScreen.Point(glyph.position);
+            if (!Rect::Around(pen, Vec2::All(4 * (layout.size + outline) * scale)).Overlaps(_clip)) continue;
+            if (onPixels) {
+                const float steps = std::round(pen.x * GlyphAtlas::PHASES);
+                pen = {std::floor(steps / GlyphAtlas::PHASES), std::round(pen.y)};
+                key.phase = static_cast<int>(steps - pen.x * GlyphAtlas::PHASES);
+            }
+            const GlyphAtlas::Image& image = _glyphs->Get(key);
+            if (!image.page) continue;
+            if (!batch || batch->glyphs != image.page) batch = BatchFor(nullptr, image.page, bounds);
+
+            Color color = outline > 0 ? style.outlineColor : glyph.color.value_or(style.color);
+            if (outline > 0 || glyph.color) color.a *= style.color.a;
+            Polygon quad(image.place, image.uv);
+            quad.Transform(glyphToScreen);
+            quad.Clip(_clip);
+            quad.AppendTo(*batch, color * tint);
+        }
+    };
+    if (layout.outline > 0) addGlyphs(layout.outline);
+    addGlyphs(0);
+}

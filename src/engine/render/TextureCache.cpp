@@ -1,0 +1,102 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Pixels.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+constexpr int64_t SHEET_IDLE_FRAMES = 3600;
+constexpr int64_t GLYPH_IDLE_FRAMES = 120;
+
+// Beyond this many bytes at the single density, sheets that are not on screen go early, the longest unused first.
+constexpr size_t SHEET_BUDGET = 72 << 20;
+
+SDL_BlendMode PremultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+void TextureCache::Release::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : _renderer(renderer), _premultiplied(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlending()) == 0) {
+    if (!_premultiplied) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+TextureCache::Entry TextureCache::Create(Pixels pixels) const {
+    Entry entry;
+    entry.texture.reset(
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
+    SDL_Texture* const texture = entry.texture.get();
+    if (!texture) {
+        Log::Error("No texture of {}x{} could be made: {}", pixels.width, pixels.height, SDL_GetError());
+        return entry;
+    }
+    if (!_premultiplied) pixels.Unpremultiply();
+    SDL_UpdateTexture(texture, nullptr, pixels.data.data(), pixels.width * 4);
+    SDL_SetTextureBlendMode(texture, _premultiplied ? PremultipliedBlending() : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return entry;
+}
+
+SDL_Texture* TextureCache::Get(const SpriteSheet& sheet, int density) {
+    const auto [found, isNew] = _sheets.try_emplace({sheet.path, density});
+    Entry& entry = found->second;
+    if (isNew) {
+        if (std::optional<Pixels> pixels = Pixels::Load(sheet.FileAt(density))) {
+            entry = Create(std::move(*pixels));
+            entry.bytes = static_cast<size_t>(sheet.TextureSize().x * sheet.TextureSize().y) * 4;
+        } else {
+            Log::Error("{} is missing or damaged", sheet.FileAt(density));
+        }
+    }
+    entry.lastUsed = _frame;
+    return entry.texture.get();
+}
+
+SDL_Texture* TextureCache::Get(const GlyphPage& page) {
+    const auto [found, isNew] = _glyphPages.try_emplace(page.id);
+    Entry& entry = found->second;
+    if (isNew) entry = Create({GlyphPage::SIDE, GlyphPage::SIDE});
+    entry.lastUsed = _frame;
+
+    std::vector<uint32_t> texels;
+    while (entry.texture && entry.uploadedGlyphs < page.areas.size()) {
+        const GlyphPage::Area& area = page.areas[entry.uploadedGlyphs++];
+        texels.resize(static_cast<size_t>(area.width) * area.height);
+        uint32_t* out = texels.data();
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            const uint8_t* row = &page.coverage[y * GlyphPage::SIDE + area.x];
+            for (int x = 0; x < area.width; ++x) *out++ = row[x] * 0x01010101u | (_premultiplied ? 0 : 0xFFFFFF);
+        }
+        const SDL_Rect target{area.x, area.y, area.width, area.height};
+        SDL_UpdateTexture(entry.texture.get(), &target, texels.data(), area.width * 4);
+    }
+    return entry.texture.get();
+}
+
+void TextureCache::EndFrame() {
+    std::erase_if(_sheets, [&](const auto& entry) { return _frame - entry.second.lastUsed > SHEET_IDLE_FRAMES; });
+    std::erase_if(_glyphPages, [&](const auto& entry) { return _frame - entry.second.lastUsed > GLYPH_IDLE_FRAMES; });
+    ReleaseOverBudget();
+    ++_frame;
+}
+
+void TextureCache::ReleaseOverBudget() {
+    size_t bytes = 0;
+    for (const auto& [key, entry] : _sheets) bytes += entry.bytes;
+    while (bytes > SHEET_BUDGET) {
+        const auto oldest = std::ranges::min_element(_sheets, {}, [](const auto& entry) { return entry.second.lastUsed; });
+        if (oldest->second.lastUsed == _frame) return;
+        bytes -= oldest->second.bytes;
+        _sheets.erase(oldest);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+struct GlyphPage;
+struct Pixels;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SpriteSheet;
+
+// A renderer's textures: made when first asked for, and released when no frame has asked for a while.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer);
+
+    // Null, after one logged error, when the sheet cannot be loaded.
+    SDL_Texture* Get(const SpriteSheet& sheet, int density);
+    SDL_Texture* Get(const GlyphPage& page);
+
+    void EndFrame();
+    int Count() const { return static_cast<int>(_sheets.size() + _glyphPages.size()); }
+
+    // SDL's software renderer, the last resort, knows only straight alpha.
+    bool IsPremultiplied() const { return _premultiplied; }
+
+private:
+    struct Release {
+        void operator()(SDL_Texture* texture) const;
+    };
+    struct Entry {
+        std::unique_ptr<SDL_Texture, Release> texture;
+        int64_t lastUsed = 0;
+        size_t bytes = 0;
+        size_t uploadedGlyphs = 0;
+    };
+
+    Entry Create(Pixels pixels) const;
+    void ReleaseOverBudget();
+
+    SDL_Renderer* _renderer;
+    bool _premultiplied;
+    int64_t _frame = 0;
+    std::map<std::pair<std::string, int>, Entry> _sheets;  // By path and density.
+    std::map<uint64_t, Entry> _glyphPages;
+};
