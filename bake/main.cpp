@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bake/Baker.h"
+#include "bake/art/BakeArt.h"
 #include "bake/audio/BakeAudio.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
 
     try {
         Baker baker(assets, out);
+        BakeArt(baker);
         BakeAudio(baker);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
