@@ -5,6 +5,7 @@
 #include "bake/Baker.h"
 #include "bake/art/BakeArt.h"
 #include "bake/audio/BakeAudio.h"
+#include "bake/tables/BakeTables.h"
 
 int main(int argc, char** argv) {
     CLI::App app("Bakes Pairfait's assets into the data that the game reads, and checks them.");
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     try {
         Baker baker(assets, out);
         BakeArt(baker);
+        const BakedTables tables = BakeTables(baker);
         BakeAudio(baker);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
