@@ -45,7 +45,7 @@ public:
         piece.AppendTo(*_batch, _color);
     }
 
-    void AddSlices(const Rect& rect, Vec2 unitsPerPixel) {
+    void AddSlices(const Rect& rect, Vec2 unitsPerPixel, const Rect& shown) {
         const Insets& border = _sprite.border;
         const Rect whole{{}, _sprite.size};
         const Rect middle = whole.Inset(border);
@@ -56,7 +56,8 @@ public:
             for (int x = 0; x < 3; ++x) {
                 const Rect cell{{target[x].x, target[y].y}, {target[x + 1].x, target[y + 1].y}};
                 if (cell.IsEmpty()) continue;
-                Add(Piece(cell, {{source[x].x, source[y].y}, {source[x + 1].x, source[y + 1].y}}));
+Polygon piece = Piece(cell, {{source[x].x, source[y].y}, {source[x + 1].x, source[y + 1].y}});
+piece.Clip(shown); Add(piece);
             }
         }
     }
@@ -152,7 +153,7 @@ void DrawList::AddSliced(const Sprite& sprite, const Affine& toScreen, const Rec
     if (!sprite.HasBorder()) return AddSprite(sprite, toScreen, rect, color);
     const Vec2 scale = Vec2::All(unitsPerPixel * BorderFit(sprite.border, rect.Size(), unitsPerPixel));
     SpritePainter painter(*this, sprite, toScreen, rect, color, scale);
-    if (painter) painter.AddSlices(rect, scale);
+    if (painter) painter.AddSlices(rect, scale, rect);
 }
 
 void DrawList::AddTiled(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color,
@@ -191,10 +192,11 @@ void DrawList::AddFilled(const Sprite& sprite, const Affine& toScreen, const Rec
     SpritePainter painter(*this, sprite, toScreen, filled, color, scale);
     if (!painter) return;
     if (sprite.HasBorder()) {
-        // A nearly empty bar squeezes its ends together but keeps its thickness.
+        // A bar too short for its two ends is cut, so that it stays inside a rounded track.
         const float ends = axis == 0 ? border.left + border.right : border.top + border.bottom;
-        if (ends > 0) scale[axis] = std::min(scale[axis], filled.Size()[axis] / ends);
-        painter.AddSlices(filled, scale);
+        Rect bar = filled;
+bar.max[axis] = std::max(bar.max[axis], bar.min[axis] + ends * scale[axis]);
+painter.AddSlices(bar, scale, filled);
     } else {
         Rect source{{}, sprite.size};
         source.max[axis] *= amount;
@@ -213,39 +215,53 @@ void DrawList::AddText(TextBlock& text, const Affine& toScreen, const Rect& rect
     const Affine layoutToScreen = toScreen * Affine{{1, 0}, {0, -1}, {rect.min.x, rect.max.y}};
     if (!IsVisible(layoutToScreen, layout.bounds, tint)) return;
 
+    if (layout.outline > 0) {
+        // The outline also lies under the letters, so it fades ahead of them or it would muddy their colour.
+        const float alpha = style.color.a * tint.a;
+        AddGlyphs(layout, layoutToScreen, layout.outline, style.outlineColor, tint.WithAlpha(alpha * alpha));
+    }
+    AddGlyphs(layout, layoutToScreen, 0, style.color.WithAlpha(1), tint.WithAlpha(style.color.a * tint.a));
+}
+
+void DrawList::AddGlyphs(const TextLayout& layout, const Affine& toScreen, float outline, Color color, Color tint) {
     // Glyphs are painted for the window's scale or, when far from that, a power of two of it: an animation reuses them.
-    const float scale = std::max(layoutToScreen.xAxis.Length(), layoutToScreen.yAxis.Length());
+    const float scale = std::max(toScreen.xAxis.Length(), toScreen.yAxis.Length());
     const float octaves = std::clamp(std::ceil(std::log2(scale / _pixelScale) - 0.35f), -1.f, 2.f);
     const float paintScale = _pixelScale * std::exp2(octaves);
     constexpr float EXACT = 0.002f;
-    const bool onPixels = Distance(layoutToScreen.xAxis, {paintScale, 0}) < EXACT &&
-                          Distance(layoutToScreen.yAxis, {0, paintScale}) < EXACT;
-    Affine glyphToScreen = onPixels ? Affine{} : Affine{layoutToScreen.xAxis / paintScale, layoutToScreen.yAxis / paintScale};
+    const bool onPixels = Distance(toScreen.xAxis, {paintScale, 0}) < EXACT && Distance(toScreen.yAxis, {0, paintScale}) < EXACT;
 
-    const Rect bounds = layoutToScreen.Bounds(layout.bounds);
-    DrawBatch* batch = nullptr;
-    const auto addGlyphs = [&](float outline) {
-        for (const TextLayout::Glyph& glyph : layout.glyphs) {
-            GlyphAtlas::Key key{glyph.face, glyph.index, layout.size * paintScale, outline * paintScale};
-            Vec2& pen = glyphToScreen.origin = layoutToScreen.Point(glyph.position);
-            if (!Rect::Around(pen, Vec2::All(4 * (layout.size + outline) * scale)).Overlaps(_clip)) continue;
-            if (onPixels) {
-                const float steps = std::round(pen.x * GlyphAtlas::PHASES);
-                pen = {std::floor(steps / GlyphAtlas::PHASES), std::round(pen.y)};
-                key.phase = static_cast<int>(steps - pen.x * GlyphAtlas::PHASES);
-            }
-            const GlyphAtlas::Image& image = _glyphs->Get(key);
-            if (!image.page) continue;
-            if (!batch || batch->glyphs != image.page) batch = BatchFor(nullptr, image.page, bounds);
-
-            Color color = outline > 0 ? style.outlineColor : glyph.color.value_or(style.color);
-            if (outline > 0 || glyph.color) color.a *= style.color.a;
-            Polygon quad(image.place, image.uv);
-            quad.Transform(glyphToScreen);
-            quad.Clip(_clip);
-            quad.AppendTo(*batch, color * tint);
-        }
+    struct Placed {
+        const GlyphAtlas::Image* image;
+        Vec2 pen;
+        Color color;
     };
-    if (layout.outline > 0) addGlyphs(layout.outline);
-    addGlyphs(0);
+    std::vector<Placed> placed;
+    placed.reserve(layout.glyphs.size());
+    const Vec2 surroundings = Vec2::All(4 * (layout.size + outline) * scale);
+    for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        Vec2 pen = toScreen.Point(glyph.position);
+        if (!Rect::Around(pen, surroundings).Overlaps(_clip)) continue;
+        GlyphAtlas::Key key{glyph.face, glyph.index, layout.size * paintScale, outline * paintScale};
+        if (onPixels) {
+            const float steps = std::round(pen.x * GlyphAtlas::PHASES);
+            pen = {std::floor(steps / GlyphAtlas::PHASES), std::round(pen.y)};
+            key.phase = static_cast<int>(steps - pen.x * GlyphAtlas::PHASES);
+        }
+        const GlyphAtlas::Image& image = _glyphs->Get(key);
+        if (image.page) placed.push_back({&image, pen, outline > 0 ? color : glyph.color.value_or(color)});
+    }
+    const auto pageOf = [](const Placed& glyph) { return glyph.image->page->id; };
+    if (!std::ranges::is_sorted(placed, {}, pageOf)) std::ranges::sort(placed, {}, pageOf);
+
+    Affine glyphToScreen = onPixels ? Affine{} : Affine{toScreen.xAxis / paintScale, toScreen.yAxis / paintScale};
+    DrawBatch* batch = nullptr;
+    for (const auto& [image, pen, glyphColor] : placed) {
+        if (!batch || batch->glyphs != image->page) batch = BatchFor(nullptr, image->page, toScreen.Bounds(layout.bounds));
+        glyphToScreen.origin = pen;
+        Polygon quad(image->place, image->uv);
+        quad.Transform(glyphToScreen);
+        quad.Clip(_clip);
+        quad.AppendTo(*batch, glyphColor * tint);
+    }
 }

@@ -14,6 +14,7 @@ class TextBlock;
 struct GlyphPage;
 struct Sprite;
 struct SpriteSheet;
+struct TextLayout;
 
 // From the left, from the bottom, and clockwise from the top.
 NAMED_ENUM(FillMode, uint8_t, Horizontal, Vertical, Radial);
@@ -77,6 +78,8 @@ public:
 
 private:
     class SpritePainter;
+
+    void AddGlyphs(const TextLayout& layout, const Affine& toScreen, float outline, Color color, Color tint);
 
     // The batch for a thing with these bounds on the screen. It is valid until the next call.
     DrawBatch* BatchFor(const SpriteSheet* sheet, const GlyphPage* glyphs, const Rect& bounds);

@@ -30,12 +30,14 @@ const std::string& Fonts::Language() {
     return language;
 }
 
-// Noto Sans comes early because the East Asian faces draw Cyrillic and Greek at full width. The Korean face would take
-// over Japanese kana, and the Han faces Hangul, so their order follows the language.
+// Noto Sans comes early because the East Asian faces draw Cyrillic and Greek at full width.
 std::string Fonts::Families() {
-    const bool usesHan = language.starts_with("ja") || language.starts_with("zh");
-    return usesHan ? fmt::format("Quicksand,Noto Sans,{},NanumSquareRound,Noto Sans Thai", HanFamily())
-                   : fmt::format("Quicksand,Noto Sans,NanumSquareRound,{},Noto Sans Thai", HanFamily());
+    return fmt::format("Quicksand,Noto Sans,{},Noto Sans Thai", HanFamily());
+}
+
+// The Korean face has kana too, and the Han faces have Hangul, so no single order suits both.
+std::string Fonts::KoreanFamilies() {
+    return "Quicksand,NanumSquareRound,Noto Sans CJK KR";
 }
 
 int Fonts::Revision() {

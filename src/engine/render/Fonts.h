@@ -13,6 +13,7 @@ const std::string& Language();
 
 // The families to try for each character, in order and separated by commas.
 std::string Families();
+std::string KoreanFamilies();
 
 // Changes whenever the choice of faces does.
 int Revision();

@@ -16,7 +16,7 @@ using Path = std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)>;
 
 // The glyph's contours at the shaping size, and their bounds.
 Path ContoursOf(const GlyphAtlas::Key& key, Rect& bounds) {
-    cairo_surface_t* nowhere = cairo_image_surface_create(CAIRO_FORMAT_A8, 0, 0);
+    cairo_surface_t* nowhere = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);  // An empty one drops every glyph.
     cairo_t* context = cairo_create(nowhere);
     cairo_set_scaled_font(context, reinterpret_cast<cairo_scaled_font_t*>(key.face));
     const cairo_glyph_t glyph{key.index, 0, 0};

@@ -59,15 +59,17 @@ bool HasScript(std::string_view text, GUnicodeScript script) {
     return false;
 }
 
-// Unicode lets a line end after any Hangul syllable, but Korean reads far better broken only at its spaces.
-void KeepKoreanWordsWhole(std::string_view text, PangoAttrList* attributes) {
+// Gives Korean words their face and keeps them whole: Unicode lets a line end after any syllable, but Korean reads far
+// better broken only at its spaces.
+void MarkKoreanWords(std::string_view text, PangoAttrList* attributes) {
     for (size_t start = 0, end; start < text.size(); start = end + 1) {
         end = std::min(text.find_first_of(" \n", start), text.size());
         if (!HasScript(text.substr(start, end - start), G_UNICODE_SCRIPT_HANGUL)) continue;
-        PangoAttribute* whole = pango_attr_allow_breaks_new(false);
-        whole->start_index = start;
-        whole->end_index = end;
-        pango_attr_list_insert(attributes, whole);
+for (PangoAttribute* attribute : {pango_attr_allow_breaks_new(false), pango_attr_family_new(Fonts::KoreanFamilies().c_str())}) {
+attribute->start_index = start;
+attribute->end_index = end;
+pango_attr_list_insert(attributes, attribute);
+}
     }
 }
 
@@ -90,7 +92,7 @@ TextShaper::TextShaper(MarkedText text)
     pango_layout_set_text(_layout, _text.text.data(), static_cast<int>(_text.text.size()));
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
-    KeepKoreanWordsWhole(_text.text, attributes);
+    MarkKoreanWords(_text.text, attributes);
     pango_layout_set_attributes(_layout, attributes);
     pango_attr_list_unref(attributes);
 }

@@ -1,0 +1,122 @@
+#include "bake/art/BakeArt.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "bake/Baker.h"
+#include "bake/art/SheetPlan.h"
+#include "engine/render/Pixels.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace fs = std::filesystem;
+
+class BakeArtTest : public testing::Test {
+protected:
+    ~BakeArtTest() override { fs::remove_all(_root); }
+
+    void Write(const std::string& name, const std::string& text) {
+        const fs::path file = _root / "assets/art" / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+
+    void Draw(const std::string& name, std::string_view body, std::string_view attributes = "") {
+        Write(name + ".svg",
+              fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20' {}>\n{}</svg>", attributes, body));
+    }
+
+    SpriteLibrary Bake() {
+        Baker baker(_root / "assets", _root / "data");
+        BakeArt(baker);
+        return SpriteLibrary(_root / "data");
+    }
+
+    // Every texel that filtering can reach, in every copy of the sprite.
+    static std::set<uint32_t> ColorsOf(const Sprite& sprite) {
+        std::set<uint32_t> colors;
+        for (const int density : {1, 2}) {
+            const Pixels pixels = Pixels::Load(sprite.sheet->FileAt(density)).value();
+            for (int reduction = 0; reduction <= SpriteSheet::MAX_REDUCTION; ++reduction) {
+                const Vec2 min = sprite.sheet->Reduced(sprite.position, reduction) * density - Vec2::All(0.5f);
+                const Vec2 max = sprite.sheet->Reduced(sprite.position + sprite.size, reduction) * density;
+                for (int y = min.y; y < max.y + 0.5f; ++y) {
+                    for (int x = min.x; x < max.x + 0.5f; ++x) colors.insert(pixels.At(x, y));
+                }
+            }
+        }
+        return colors;
+    }
+
+    const fs::path _root = fs::temp_directory_path() / ("BakeArtTest" + std::to_string(getpid()));
+};
+
+TEST_F(BakeArtTest, BorrowedShapesAreStyledAndNeighboursDoNotBleed) {
+    Write("style.css", ".red { fill: #FF0000; }");
+    Draw("Shared/Parts", "<rect id='a' class='red' width='10' height='20'/>");
+    Draw("Kit/Red", "<use id='a' href='Shared/Parts.svg#a'/>", "data-pivot='5 20' data-border='1 2 3 4'");
+    Draw("Kit/Blue", "<rect width='10' height='20' fill='#0000FF'/>");
+    Draw("Kit/Zoomed", "<image href='Kit/Red.svg' x='-10' y='-20' width='20' height='40'/>");
+    Draw("Kit/Twin", "", "data-same-as='Kit/Blue'");
+    Write("Copy/same-as.txt", "Kit\n");
+
+    const SpriteLibrary library = Bake();
+    ASSERT_EQ(library.InFolder("").size(), 8u);
+    EXPECT_FALSE(library.HasAtlas("Shared"));
+    EXPECT_EQ(library.Find("Kit/Red")->pivot, (Vec2{0.5f, 0}));
+    EXPECT_EQ(library.Find("Copy", "Red")->border, (Insets{1, 2, 3, 4}));
+    EXPECT_THAT(ColorsOf(*library.Find("Kit/Red")), testing::ElementsAre(0xFFFF0000));
+    EXPECT_THAT(ColorsOf(*library.Find("Kit/Zoomed")), testing::ElementsAre(0xFFFF0000));
+    EXPECT_THAT(ColorsOf(*library.Find("Copy/Twin")), testing::ElementsAre(0xFF0000FF));
+}
+
+TEST_F(BakeArtTest, OnlySheetsThatDependOnAChangeArePaintedAgain) {
+    Draw("Shared/Parts", "<rect id='a' width='10' height='20'/>");
+    Draw("Kit/User", "<use href='Shared/Parts.svg#a'/>");
+    Draw("Other/Alone", "");
+    const fs::path untouched = Bake().Find("Other/Alone")->sheet->FileAt(1);
+    fs::resize_file(untouched, 16);
+
+    Draw("Shared/Parts", "<rect id='a' width='10' height='20' fill='#00FF00'/>");
+    EXPECT_THAT(ColorsOf(*Bake().Find("Kit/User")), testing::ElementsAre(0xFF00FF00));
+    EXPECT_EQ(fs::file_size(untouched), 16u);
+    EXPECT_FALSE(Pixels::Load(untouched));
+}
+
+TEST_F(BakeArtTest, MistakesNameTheirFile) {
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"<g>", ""},
+        {"<use href='Shared/Gone.svg#a'/>", ""},
+        {"<rect fill='url(#gone)'/>", ""},
+        {"", "data-border='6 0 6 0'"},
+        {"", "data-pivot='1'"},
+        {"", "data-same-as='Kit/Bad'"},
+        {"", "data-same-as='Kit/Gone'"},
+    };
+    for (const auto& [body, attributes] : mistakes) {
+        Draw("Kit/Bad", body, attributes);
+        EXPECT_THAT([&] { Bake(); }, testing::ThrowsMessage<BakeError>(testing::StartsWith("assets/art/Kit/Bad.svg:")))
+            << body << attributes;
+    }
+}
+
+TEST(SheetPlanTest, EverySpriteGetsAPlaceOfItsOwnInsideASheet) {
+    std::vector<Sprite> sprites{{.name = "A/Backdrop", .size = {1000, 1400}}, {.name = "A/Strip", .size = {1340, 3}}};
+    for (int i = 0; i < 300; ++i) {
+        sprites.push_back({.name = fmt::format("A/{}/{}", i % 3, i), .size = Vec2(1 + i * 37 % 301, 1 + i * 53 % 257)});
+    }
+    std::multiset<std::string> placed;
+    for (const SheetPlan& plan : SheetPlan::Pack(sprites)) {
+        std::vector<Rect> taken;
+        for (const Sprite& sprite : plan.sprites) {
+            const Rect rect{sprite.position, sprite.position + sprite.size};
+            EXPECT_TRUE((Rect{{}, plan.sheet.size}.Contains(rect.max))) << sprite.name;
+            EXPECT_TRUE(std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(rect); }));
+            taken.push_back(rect);
+            placed.insert(sprite.name);
+        }
+    }
+    for (const Sprite& sprite : sprites) EXPECT_EQ(placed.count(sprite.name), 1u) << sprite.name;
+}

@@ -1,0 +1,95 @@
+#include "engine/render/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextBlock.h"
+
+class DrawListTest : public testing::Test {
+protected:
+    DrawListTest() { Clear(); }
+
+    void Clear() { _list.Clear({400, 400}, 1); }
+
+    float PaintedArea() const {
+        float area = 0;
+        for (const DrawBatch& batch : _list.Batches()) {
+            for (size_t i = 0; i < batch.indices.size(); i += 3) {
+                const auto corner = [&](int n) { return batch.vertices[batch.indices[i + n]].position; };
+                area += std::abs(Affine{corner(1) - corner(0), corner(2) - corner(0)}.Determinant()) / 2;
+            }
+        }
+        return area;
+    }
+
+    const SpriteSheet _sheet{"sheet", {40, 40}};
+    const Sprite _plain{.size = {40, 40}, .sheet = &_sheet};
+    const Sprite _framed{.size = {40, 40}, .border = {15, 15, 15, 15}, .sheet = &_sheet};
+    const Rect _square{{0, 0}, {100, 100}};
+    DrawList _list;
+};
+
+TEST_F(DrawListTest, ClippingCutsTheTextureWithTheShape) {
+    _list.SetClip(Rect{{25, 0}, {50, 400}});
+    _list.AddSprite(_plain, {}, _square, {});
+    EXPECT_FLOAT_EQ(PaintedArea(), 2500);
+    for (const DrawVertex& vertex : _list.Batches()[0].vertices) EXPECT_FLOAT_EQ(vertex.uv.x, vertex.position.x / 100);
+
+    Clear();
+    _list.SetClip(Rect{{200, 200}, {400, 400}});
+    _list.AddSprite(_plain, Affine::Of({200, 200}, 30, {1, -1}), Rect::Around({}, {100, 100}), {});
+    EXPECT_NEAR(PaintedArea(), 2500, 0.1);
+}
+
+TEST_F(DrawListTest, WhatCannotBeSeenAddsNothing) {
+    TextBlock text;
+    text.Set("Hidden", {});
+    _list.AddSprite(_plain, {.origin = {400, 0}}, _square, {});
+    _list.AddSprite(_plain, {.origin = {NAN, 0}}, _square, {});
+    _list.AddSprite(_plain, {}, _square, Color::Clear());
+    _list.AddFilled(_plain, {}, _square, {}, FillMode::Radial, NAN);
+    _list.AddText(text, Affine::Of({50, 50}, 0, {0, 0}), _square);
+    _list.SetClip(Rect{{300, 300}, {400, 400}});
+    _list.AddText(text, {}, _square);
+    EXPECT_TRUE(_list.Batches().empty());
+}
+
+TEST_F(DrawListTest, PiecesCoverTheirShareOfTheRectangleExactlyOnce) {
+    for (const Rect& rect : {_square, Rect{{0, 0}, {90, 10}}}) {
+        const float area = rect.Width() * rect.Height();
+        Clear();
+        _list.AddSliced(_framed, {}, rect, {});
+        _list.AddTiled(_plain, {}, rect, {});
+        EXPECT_NEAR(PaintedArea(), 2 * area, 0.1);
+        for (const FillMode mode : EnumValues<FillMode>()) {
+            for (const float amount : {0.125f, 0.5f, 0.875f, 1.f}) {
+                Clear();
+                _list.AddFilled(_plain, {}, rect, {}, mode, amount);
+                _list.AddFilled(_framed, {}, rect, {}, mode, amount);
+                EXPECT_NEAR(PaintedArea(), 2 * area * amount, 0.1) << EnumName(mode) << ' ' << amount;
+            }
+        }
+    }
+}
+
+TEST_F(DrawListTest, BatchesAreJoinedOnlyWhereThatKeepsThePicture) {
+    for (const float x : {0.f, 100.f, 200.f}) {
+        _list.AddRect({.origin = {x, 0}}, _square, {});
+        _list.AddSprite(_plain, {.origin = {x, 0}}, _square, {});
+    }
+    EXPECT_EQ(_list.Batches().size(), 2u);
+    _list.AddRect({.origin = {50, 50}}, _square, {});
+    ASSERT_EQ(_list.Batches().size(), 3u);
+    EXPECT_EQ(_list.Batches()[2].sheet, nullptr);
+}
+
+TEST_F(DrawListTest, AScaleAnimationReusesItsGlyphs) {
+    TextBlock text;
+    text.Set("O", {});
+    for (float scale = 0.7f; scale < 1.2f; scale += 0.013f) {
+        Clear();
+        _list.AddText(text, Affine::Of({100, 200}, 0, {scale, -scale}), _square);
+    }
+    EXPECT_LE(_list.Batches()[0].glyphs->areas.size(), 2u);
+}
