@@ -61,15 +61,16 @@ bool HasScript(std::string_view text, GUnicodeScript script) {
 
 // Gives Korean words their face and keeps them whole: Unicode lets a line end after any syllable, but Korean reads far
 // better broken only at its spaces.
-void MarkKoreanWords(std::string_view text, PangoAttrList* attributes) {
+void MarkKoreanWords(std::string_view text, bool breakWords, PangoAttrList* attributes) {
     for (size_t start = 0, end; start < text.size(); start = end + 1) {
         end = std::min(text.find_first_of(" \n", start), text.size());
         if (!HasScript(text.substr(start, end - start), G_UNICODE_SCRIPT_HANGUL)) continue;
-for (PangoAttribute* attribute : {pango_attr_allow_breaks_new(false), pango_attr_family_new(Fonts::KoreanFamilies().c_str())}) {
-attribute->start_index = start;
-attribute->end_index = end;
-pango_attr_list_insert(attributes, attribute);
-}
+        for (PangoAttribute* attribute :
+             {pango_attr_allow_breaks_new(breakWords), pango_attr_family_new(Fonts::KoreanFamilies().c_str())}) {
+            attribute->start_index = start;
+            attribute->end_index = end;
+            pango_attr_list_insert(attributes, attribute);
+        }
     }
 }
 
@@ -90,9 +91,15 @@ TextShaper::TextShaper(MarkedText text)
       _layout(pango_layout_new(Context())),
       _linePitch(HasScript(_text.text, G_UNICODE_SCRIPT_THAI) ? THAI_LINE_PITCH : LINE_PITCH) {
     pango_layout_set_text(_layout, _text.text.data(), static_cast<int>(_text.text.size()));
+    SetWordBreaking(false);
+}
+
+void TextShaper::SetWordBreaking(bool breakWords) {
+    _breaksWords = breakWords;
+    pango_layout_set_wrap(_layout, breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
-    MarkKoreanWords(_text.text, attributes);
+    MarkKoreanWords(_text.text, breakWords, attributes);
     pango_layout_set_attributes(_layout, attributes);
     pango_attr_list_unref(attributes);
 }
@@ -105,7 +112,7 @@ Vec2 TextShaper::Break(const TextStyle& style, float size, float width, bool bre
     const float margins = 2 * OutlineAt(style, size);
     const float ems = std::clamp((width - margins + TOLERANCE / 2) / size, 0.f, WIDEST_LINE_EMS);
     pango_layout_set_width(_layout, style.wrap && width > 0 ? static_cast<int>(ems * UNITS_PER_EM) : -1);
-    pango_layout_set_wrap(_layout, breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    if (breakWords != _breaksWords) SetWordBreaking(breakWords);
     Vec2 room;
     for (GSList* line = pango_layout_get_lines_readonly(_layout); line; line = line->next) {
         room.x = std::max(room.x, EmsWide(static_cast<PangoLayoutLine*>(line->data)) * size + margins);

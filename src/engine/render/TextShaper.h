@@ -28,6 +28,8 @@ public:
     bool HasMissingGlyphs() const;
 
 private:
+    void SetWordBreaking(bool breakWords);
+
     // Breaks the lines for letters of this size, and returns the room that they take.
     Vec2 Break(const TextStyle& style, float size, float width, bool breakWords);
     float LargestFittingSize(const TextStyle& style, Vec2 box, float from, bool breakWords);
@@ -36,4 +38,5 @@ private:
     MarkedText _text;
     _PangoLayout* _layout;
     float _linePitch;  // In multiples of the size.
+    bool _breaksWords = false;
 };
