@@ -24,6 +24,15 @@ void ReportUnplayable(const AudioClip& clip) {
     Log::Error("Cannot play {}: {}", clip.file.string(), SDL_GetError());
 }
 
+// Closes the file itself, because SDL_mixer leaves a damaged one open.
+Mix_Chunk* Decode(const AudioClip& clip) {
+    SDL_RWops* file = SDL_RWFromFile(clip.file.c_str(), "rb");
+    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, SDL_FALSE) : nullptr;
+    if (!chunk) ReportUnplayable(clip);
+    if (file) SDL_RWclose(file);
+    return chunk;
+}
+
 }  // namespace
 
 struct AudioOutput::Loaded {
@@ -83,10 +92,7 @@ bool AudioOutput::IsStreaming() const {
 
 void AudioOutput::PlayOneShot(int source, const AudioClip& clip, float volume) {
     const auto [entry, isNew] = _loaded->oneShots.try_emplace(&clip);
-    if (isNew) {
-        entry->second = Mix_LoadWAV(clip.file.c_str());
-        if (!entry->second) ReportUnplayable(clip);
-    }
+    if (isNew) entry->second = Decode(clip);
     if (!entry->second) return;
 
     int channel = Mix_GroupAvailable(ALL_CHANNELS);
