@@ -1,22 +1,22 @@
 #include "tests/support/TestTables.h"
 
-#include <fstream>
-
 #include "data/TableManager.h"
 #include "data/tables/TableBinary.h"
 #include "data/tables/TableCsv.h"
 #include "data/tables/TableField.h"
 #include "data/tables/TableSet.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
 
 namespace {
 
 std::string ReadBakedFile(const Table& table) {
-    const auto buildFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const auto buildFolder = Folders::OfExecutable();
     const auto path = buildFolder / fmt::format("data/Table/{}.txt", table.Name());
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw TableError(path.string() + " is missing: build the target \"data\"");
-    return {std::istreambuf_iterator<char>(file), {}};
+    const auto bytes = Files::Read(path);
+    if (!bytes) throw TableError(path.string() + " is missing: build the target \"data\"");
+    return *bytes;
 }
 
 std::string WithoutIndentation(std::string_view text) {
@@ -37,7 +37,8 @@ TestTables::TestTables(const std::vector<Sheet>& sheets, bool overBaked) {
     auto tables = std::make_unique<TableSet>();
     for (Table* table : tables->All()) {
         const bool replaced = std::ranges::find(sheets, table->Name(), &Sheet::table) != sheets.end();
-        if (overBaked && (!replaced || table->IsSingleRecord())) TableBinary::LoadFromStream(*table, ReadBakedFile(*table));
+        if (overBaked && (!replaced || table->IsSingleRecord()))
+            TableBinary::LoadFromStream(*table, ReadBakedFile(*table));
     }
     for (const Sheet& sheet : sheets) {
         Table* table = tables->Find(sheet.table);

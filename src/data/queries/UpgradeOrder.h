@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/OrderedMap.h"
+
+struct Table_Upgrade_Data;
+
+// A theme's upgrade groups as they are listed to a player who is at stage `stageNo` and has reached `levelOf(group)` in
+// each: the cheapest next level first, then the locked groups, then the complete ones. A group's rows stay in file
+// order, because their position is their level.
+OrderedMap<int, std::vector<const Table_Upgrade_Data*>> UpgradesInDisplayOrder(int theme, int stageNo,
+                                                                               const std::function<int(int)>& levelOf);
