@@ -12,6 +12,7 @@ namespace {
 constexpr int32_t TABLE_VERSION = 1;
 
 void ReadSources(const Baker& baker, BakedTables& baked) {
+    std::vector<Table*> unread = baked.tables->All();
     for (const fs::path& source : baker.Sources("tables", ".csv")) {
         const std::string name = source.lexically_relative(baker.Assets() / "tables").begin()->stem().string();
         Table* table = baked.tables->Find(name);
@@ -23,7 +24,9 @@ void ReadSources(const Baker& baker, BakedTables& baked) {
         } catch (const TableError& error) {
             throw BakeError(error.what());
         }
+        std::erase(unread, table);
     }
+    if (!unread.empty()) throw BakeError(fmt::format("assets/tables/{}.csv is missing", unread.front()->Name()));
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include "bake/Baker.h"
 #include "bake/tables/BakeTables.h"
+#include "data/DefineUtil.h"
 #include "data/TableFiles.h"
 #include "data/tables/TableField.h"
+#include "tests/engine/support/LogCapture.h"
 #include "tests/engine/support/TestPlatform.h"
-#include "tests/support/LoggedLines.h"
+#include "tests/support/TestTables.h"
 
 namespace fs = std::filesystem;
 
@@ -24,6 +26,8 @@ protected:
 
     static void Bake(const fs::path& out, int price) {
         TemporaryFolder assets;
+        for (TableSet set; const Table* table : set.All())
+            assets.Write(fmt::format("tables/{}.csv", table->Name()), "");
         assets.Write("tables/Merge.csv", fmt::format("Index,Price\n1,{}", price));
         assets.Write("tables/String/A.csv", "Index,String_En\n2,two");
         assets.Write("tables/String/B.csv", "Index,String_En\n1,one");
@@ -52,7 +56,7 @@ protected:
     Platform platform{Options(home.Path(), builtIn.Path())};
     const fs::path cache = platform.GetFolders().cache;
     const fs::path versionRecord = cache / "Table_Info/table_info.json";
-    LoggedLines log;
+    LogCapture log;
 };
 
 }  // namespace
@@ -96,4 +100,12 @@ TEST_F(TableManagerTest, TellsWhichFileIsNewer) {
     EXPECT_EQ(TableManager::GetLastVersion("../Table/Stage"), 0);
     Files::Replace(cache / "Table/Stage.txt", "\7");
     EXPECT_THROW(TableManager::GetLastVersion("Stage"), TableError);
+}
+
+TEST(BakedTables, LoadAndCanBeReplacedInPart) {
+    const auto tables = TestTables::Baked({{"Config_Setting", "Field,Value \n MaxHeart,77"}, {"Shop", "Index \n 1"}});
+    EXPECT_TRUE(TableManager::Stage->Find(DefineUtil::DEFAULT_STAGE));
+    EXPECT_GT(TableManager::Config_Setting->HeartChargeTime, 0);
+    EXPECT_EQ(TableManager::Config_Setting->MaxHeart, 77);
+    EXPECT_EQ(TableManager::Shop->RowCount(), 1u);
 }

@@ -7,8 +7,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
+#include "tests/engine/support/LogCapture.h"
 #include "tests/engine/support/TestPlatform.h"
-#include "tests/support/LoggedLines.h"
 #include "tests/support/TestTables.h"
 
 using testing::ElementsAre;
@@ -115,7 +115,7 @@ TEST(TableUtil, SeasonsRunOverNewYearAndEndOnDaysThatExist) {
 }
 
 TEST(TableUtil, FindsStagesOrdersAndUnitsInFileOrder) {
-    LoggedLines log;
+    LogCapture log;
     TestTables tables({
         {"Theme", "Index,Theme,Type,MergeId \n 1,11,Main,10 11 \n 2,12,Main, \n 3,13,Season,"},
         {"Stage", "Index,Theme,StageNo \n 102,1,2 \n 101,1,1 \n 301,3,1 \n 302,3,1"},

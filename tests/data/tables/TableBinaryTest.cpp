@@ -4,7 +4,7 @@
 
 #include "data/tables/TableField.h"
 #include "data/tables/TableSet.h"
-#include "tests/support/LoggedLines.h"
+#include "tests/engine/support/LogCapture.h"
 
 using namespace std::string_literals;
 using testing::ElementsAre;
@@ -165,7 +165,7 @@ TEST(TableBinary, TreatsARepeatedKeyByTheShapeOfTheTable) {
     EXPECT_EQ(set.StageOrder.mapTable.front().first, 9);
     EXPECT_THAT(*set.StageOrder.Find(9), ElementsAre(&set.StageOrder.Rows()[0], &set.StageOrder.Rows()[2]));
 
-    LoggedLines log;
+    LogCapture log;
     const auto rate = [](int level, int ratio) { return Int(1) + Int(0) + Int(level) + Int(ratio); };
     EXPECT_FALSE(
         TableBinary::LoadFromStream(set.MergeRate, Header(4) + rate(2, 30) + rate(1, 70) + rate(2, 99) + rate(3, 5)));
@@ -175,7 +175,7 @@ TEST(TableBinary, TreatsARepeatedKeyByTheShapeOfTheTable) {
 }
 
 TEST(TableBinary, DropsLinksAndKeysThatAreUnsafeToFollow) {
-    LoggedLines log;
+    LogCapture log;
     const auto load = [](std::u16string_view key, std::u16string_view link) {
         TableSet set;
         TableBinary::LoadFromStream(set.ThemeList, Header(1) + std::string(16, 0) + Text(key) + Text(link));
