@@ -5,6 +5,7 @@
 #include "bake/Baker.h"
 #include "bake/art/BakeArt.h"
 #include "bake/audio/BakeAudio.h"
+#include "bake/prefabs/BakePrefabs.h"
 #include "bake/tables/BakeTables.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         BakeArt(baker);
         const BakedTables tables = BakeTables(baker);
         BakeAudio(baker);
+        BakePrefabs(baker);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;
