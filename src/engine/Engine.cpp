@@ -1,9 +1,11 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/canvas/Input.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/InputEvent.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Camera.h"
@@ -88,7 +90,10 @@ void Engine::Dispatch(const InputEvent& event) {
         case Foreground:
             Input::CancelPresses();
             _isInBackground = event.type == Background;
-            return BackgroundChanged.Raise(_isInBackground);
+            BackgroundChanged.Raise(_isInBackground);
+            _platform.GetAudio().SetSuspended(_isInBackground);
+            if (_isInBackground) _platform.GetPreferences().Flush();
+            return;
         case Quit:
             return RequestQuit();
         default:

@@ -53,7 +53,8 @@ void Substitute(pugi::xml_node element, const Arguments& arguments) {
     const auto holds = [](std::string_view value) { return !value.empty() && value != "false" && value != "0"; };
     for (pugi::xml_node child : ChildrenOf(element)) {
         Substitute(child, arguments);
-        const bool isWanted = holds(child.attribute("if").as_string("true")) && !holds(child.attribute("unless").value());
+        const bool isWanted = (!child.attribute("if") || holds(child.attribute("if").value())) &&
+                              !holds(child.attribute("unless").value());
         child.remove_attribute("if");
         child.remove_attribute("unless");
         if (!isWanted) element.remove_child(child);
@@ -78,7 +79,8 @@ void Override(pugi::xml_node target, pugi::xml_node source) {
         const std::string_view name = attribute.name();
         if (name == "use" || name == "node") continue;
         std::string value = attribute.value();
-        if (name == "field" || name == "with") value = fmt::format("{} {}", target.attribute(attribute.name()).value(), value);
+        if (name == "field" || name == "with")
+            value = fmt::format("{} {}", target.attribute(attribute.name()).value(), value);
         target.remove_attribute(attribute.name());
         SetAttribute(target, attribute.name(), value);
     }
@@ -113,7 +115,8 @@ void PrefabExpander::Parse(std::string_view file, std::string_view xml, pugi::xm
     if (pugi::xml_node params = root.child("params")) {
         params.remove_attribute(PLACE);
         for (pugi::xml_attribute param : params.attributes()) {
-            arguments[param.name()] = user.attribute(param.name()).as_string(param.value());
+            const pugi::xml_attribute given = user.attribute(param.name());
+            arguments[param.name()] = (given ? given : param).value();
             user.remove_attribute(param.name());
         }
         root.remove_child(params);

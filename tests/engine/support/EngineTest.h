@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/scene/Prefab.h"
-#include "tests/engine/support/TemporaryFolder.h"
+#include "tests/engine/support/TestPlatform.h"
 
 // A running engine with the baked assets and no window. A logged error fails the test unless the test takes it.
 class EngineTest : public testing::Test {
@@ -17,7 +17,7 @@ protected:
         _previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
             if (level == Log::Level::Error) _errors.emplace_back(line);
         });
-        engine.emplace(PlatformOptions{.home = home.Path(), .virtualNow = DateTime(2027, 3, 10, 9, 0, 0), .seed = 1, .headless = true});
+        engine.emplace(TestPlatformOptions(home.Path()));
     }
 
     ~EngineTest() override {
@@ -32,7 +32,9 @@ protected:
 
     void Pass(float seconds) { Step(static_cast<int>(std::ceil(seconds / FRAME))); }
 
-    static Node* Make(std::string_view xml, Node* parent = nullptr) { return Prefab("Test.xml", xml).Instantiate(parent); }
+    static Node* Make(std::string_view xml, Node* parent = nullptr) {
+        return Prefab("Test.xml", xml).Instantiate(parent);
+    }
 
     // In window pixels from the top left.
     void Pointer(InputEvent::Type type, Vec2 position) {
