@@ -22,6 +22,12 @@ std::unique_ptr<TableSet> TryLoadCache() {
 
 }  // namespace
 
+Handle<TableManager> TableManager::msInstance;
+
+void TableManager::OnCreate() {
+    if (!msInstance) msInstance = this;
+}
+
 void TableManager::LoadAll(bool InForceResources) {
     auto tables = InForceResources ? nullptr : TryLoadCache();
     RestoreStaticModule(tables ? std::move(tables) : TableFiles::Load(TableFiles::Storage::BuiltIn));

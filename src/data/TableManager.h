@@ -4,6 +4,7 @@
 
 #include "data/Enums.h"
 #include "data/tables/TableList.h"
+#include "engine/scene/Component.h"
 
 class TableSet;
 
@@ -14,9 +15,9 @@ class TableSet;
 //     int cap = TableManager::Config_Setting->MaxHeart;
 //
 // The pointers are null until LoadAll has succeeded; from then on the rows stay where they are until the game exits.
-class TableManager {
+class TableManager : public Component {
 public:
-    static TableManager* Inst() { return msInstance; }
+    static TableManager* Inst() { return msInstance.Get(); }
 
     // Loads the built-in set, or else the downloaded one. If a downloaded table is missing or damaged the whole
     // built-in set is loaded instead, never a mix. Throws TableError, and publishes nothing, if the built-in set is at
@@ -35,5 +36,7 @@ public:
 #undef DECLARE_TABLE
 
 private:
-    static inline TableManager* msInstance = nullptr;
+    void OnCreate() override;
+
+    static Handle<TableManager> msInstance;
 };
