@@ -1,0 +1,3 @@
+#include "engine/canvas/HitArea.h"
+
+REGISTER_COMPONENT(HitArea, Visual, _touch)
