@@ -29,8 +29,9 @@ struct SkeletonBone {
 struct SkeletonSlot {
     std::string name;
     std::string bone;
-    std::string attachment;  // The short name of the sprite that the setup pose shows.
-    bool optional = false;   // A skin may leave it empty.
+    std::string
+        attachment;         // The sprite of the setup pose: a name in the skin's or the figure's folder, or a full one.
+    bool optional = false;  // A skin may leave it empty.
 
     FIELDS(name, bone, attachment, optional);
 };
