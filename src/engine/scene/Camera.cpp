@@ -35,7 +35,7 @@ void Camera::SetOrthographicSize(float size) {
     ViewChanged().Raise();
 }
 
-void Camera::OnEnable() {
+void Camera::MakeMain() {
     mainCamera = this;
     ViewChanged().Raise();
 }

@@ -20,12 +20,14 @@ public:
     // Raised when the visible world may have changed.
     static Signal<>& ViewChanged();
 
+    void MakeMain();
+
     // Half the visible height, in world units.
     float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size);
 
 protected:
-    void OnEnable() override;
+    void OnEnable() override { MakeMain(); }
 
 private:
     static constexpr float DEFAULT_SIZE = 10;

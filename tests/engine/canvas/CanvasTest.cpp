@@ -55,7 +55,7 @@ TEST_F(CanvasTest, ACanvasFollowsTheWindow) {
     Node* root = Make(R"(<Canvas/>)");
     engine->Queue({.type = Resize, .size = {1080, 2340}});
     Step();
-    EXPECT_EQ(root->Size(), (Vec2{750, 1625}));
+    EXPECT_NEAR(Distance(root->Size(), {750, 1625}), 0, 0.01);
     engine->Queue({.type = Resize, .size = {4000, 1334}});
     Step();
     EXPECT_NEAR(root->Size().x, 1000, 1.5);

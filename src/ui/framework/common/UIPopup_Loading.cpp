@@ -1,0 +1,3 @@
+#include "ui/framework/common/UIPopup_Loading.h"
+
+REGISTER_COMPONENT(UIPopup_Loading, UIBase)
