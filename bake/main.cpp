@@ -5,6 +5,10 @@
 #include "bake/Baker.h"
 #include "bake/art/BakeArt.h"
 #include "bake/audio/BakeAudio.h"
+#include "bake/check/AssetCatalog.h"
+#include "bake/check/CheckTables.h"
+#include "bake/check/Findings.h"
+#include "bake/check/TableCheck.h"
 #include "bake/prefabs/BakePrefabs.h"
 #include "bake/tables/BakeTables.h"
 
@@ -22,6 +26,12 @@ int main(int argc, char** argv) {
         const BakedTables tables = BakeTables(baker);
         BakeAudio(baker);
         BakePrefabs(baker);
+
+        Findings findings;
+        TableCheck check(tables, findings);
+        const AssetCatalog catalog = AssetCatalog::OfBakedData(out);
+        CheckTables(check, catalog);
+        findings.ThrowIfAny();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

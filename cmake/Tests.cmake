@@ -14,3 +14,8 @@ list(FILTER game_test_sources EXCLUDE REGEX "/tests/(engine/|playtest/main.cpp)"
 if(game_test_sources)
     add_tests(game_tests SOURCES ${game_test_sources} WHOLE game tables engine LIBRARIES baking)
 endif()
+
+# The test of the content check damages the game's own CSV, which it finds from the folder of its program.
+file(RELATIVE_PATH assets_from_build ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/assets)
+set_source_files_properties(tests/bake/check/CheckTablesTest.cpp
+    PROPERTIES COMPILE_DEFINITIONS ASSETS_FROM_BUILD="${assets_from_build}")
