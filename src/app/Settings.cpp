@@ -1,0 +1,99 @@
+#include "app/Settings.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <variant>
+
+#include "engine/platform/Files.h"
+
+Settings Settings::Current;
+
+namespace {
+
+using Member = std::variant<bool Settings::*, int Settings::*, std::string Settings::*, E_VazPlatform Settings::*>;
+
+#define SETTING(name) {#name, &Settings::name}
+const std::map<std::string, Member> MEMBERS = {
+    SETTING(platform),
+    SETTING(firstScene),
+    SETTING(editor),
+    SETTING(debugBuild),
+    SETTING(cheats),
+    SETTING(skipTutorial),
+    SETTING(beta),
+    SETTING(testAdOnWifi),
+    SETTING(serverFolder),
+    SETTING(networkTimeHost),
+    SETTING(networkTimePort),
+    SETTING(webClientId),
+    SETTING(cloudAppId),
+    SETTING(cloudStorageHost),
+    SETTING(cloudBucketSuffix),
+    SETTING(adUnitInterstitial),
+    SETTING(adUnitReward),
+    SETTING(termsUrl),
+    SETTING(termsUrlKorean),
+    SETTING(privacyUrl),
+    SETTING(privacyUrlKorean),
+    SETTING(storeUrl),
+    SETTING(supportEmail),
+};
+
+void Require(bool holds, std::string_view key, std::string_view expected) {
+    if (!holds) throw std::runtime_error(fmt::format("\"{}\" must be {}", key, expected));
+}
+
+void Read(std::string_view key, const nlohmann::json& json, bool& value) {
+    Require(json.is_boolean(), key, "true or false");
+    value = json;
+}
+
+void Read(std::string_view key, const nlohmann::json& json, int& value) {
+    Require(json.is_number_integer() && json == json.get<int>(), key, "a whole number");
+    value = json;
+}
+
+void Read(std::string_view key, const nlohmann::json& json, std::string& value) {
+    Require(json.is_string(), key, "a text");
+    value = json;
+}
+
+template <NamedEnum E>
+void Read(std::string_view key, const nlohmann::json& json, E& value) {
+    const auto member = json.is_string() ? ParseEnum<E>(json.get<std::string>()) : std::nullopt;
+    Require(member.has_value(), key, fmt::format("one of {}", EnumMemberList(E{})));
+    value = *member;
+}
+
+}  // namespace
+
+Settings Settings::Parse(std::string_view json) {
+    nlohmann::json values;
+    try {
+        values = nlohmann::json::parse(json);
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error(fmt::format("not valid JSON: {}", error.what()));
+    }
+    if (!values.is_object()) throw std::runtime_error("the settings must be a JSON object");
+
+    Settings settings;
+    for (const auto& [key, value] : values.items()) {
+        const auto found = MEMBERS.find(key);
+        if (found == MEMBERS.end()) throw std::runtime_error(fmt::format("there is no setting \"{}\"", key));
+        std::visit([&](auto member) { Read(key, value, settings.*member); }, found->second);
+    }
+    Require(settings.networkTimePort > 0 && settings.networkTimePort <= UINT16_MAX, "networkTimePort",
+            "from 1 to 65535");
+    return settings;
+}
+
+Settings Settings::Load(const std::filesystem::path& file) {
+    try {
+        const std::optional<std::string> text = Files::Read(file);
+        if (!text) throw std::runtime_error("the settings file cannot be read");
+        return Parse(*text);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
