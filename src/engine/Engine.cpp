@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Scatter.h"
+#include "engine/animation/Tween.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/canvas/Input.h"
 #include "engine/core/Time.h"
@@ -33,6 +35,7 @@ void DrawSidePanels(DrawList& list) {
 Engine::Engine(const PlatformOptions& options) : _platform(options) {
     instance = this;
     Time::SetScale(1);
+    Scatter::Reset();
     Screen::SetWindowSize(Screen::REFERENCE_SIZE);
     Assets::Open(_platform.GetFolders().assets);
 }
@@ -41,8 +44,10 @@ Engine::~Engine() {
     Guarded([this] { Quitting.Raise(); });
     Input::CancelPresses();
     Coroutine::CancelAll();
+    Tween::DropAll();
     World::Clear();
     Coroutine::CancelAll();
+    Tween::DropAll();
     Assets::Close();
     instance = nullptr;
 }
@@ -63,6 +68,7 @@ void Engine::Step(float seconds) {
     Guarded([this] { _platform.Update(); });
     World::UpdateComponents();
     Coroutine::StepAll();
+    Tween::StepAll();
     World::EndFrame();
     Input::EndFrame();
     _platform.EndFrame();

@@ -12,6 +12,8 @@ struct AnimatorCondition {
     Kind kind = Kind::Never;
     std::string parameter;
     int number = 0;
+
+    bool operator==(const AnimatorCondition&) const = default;
 };
 
 bool ParseField(std::string_view text, AnimatorCondition& condition);
@@ -82,6 +84,7 @@ private:
     bool _animates = true;
     bool _unscaledTime = false;
 
+    bool _isRunning = false;
     std::map<int, Layer> _layers;
     std::map<std::string, int64_t, std::less<>> _triggers;  // With the frame that each was set in.
     std::map<std::string, bool, std::less<>> _bools;

@@ -11,12 +11,17 @@ struct Channel : Keys<T> {
     std::optional<T> rest;
 };
 
+// A shift from where a node would be otherwise.
+struct OffsetChannel : Channel<Vec2> {
+    Vec2 shifted;  // Where it last put the node.
+};
+
 // What a clip does to one node.
 struct Track {
     Handle<Node> node;
     Ease ease = Ease::Linear;
     Channel<Vec2> at;
-    Channel<Vec2> offset;  // From where the node would be otherwise.
+    OffsetChannel offset;
     Channel<Vec2> scale;
     Channel<float> rotation;
     Channel<Vec2> size;
@@ -25,8 +30,6 @@ struct Track {
     Channel<bool> active;
     Channel<const Sprite*> sprite;
     Channel<float> fillAmount;
-
-    Vec2 offsetPosition;  // Where `offset` last put the node.
 
     FIELDS(Optional(node), ease, at, offset, scale, rotation, size, color, alpha, active, sprite, fillAmount);
 };
@@ -46,7 +49,9 @@ struct Clip {
 
     // `time` may lie past the end.
     void Apply(float time);
-    void Release();
+
+    // A node that `successor` also shows or hides is handed over as it is, so that it does not restart in between.
+    void Release(Clip* successor = nullptr);
 
     bool IsOver(float time) const { return !loop && time >= length; }
 };

@@ -5,6 +5,5 @@
 REGISTER_COMPONENT(Mask, Component)
 
 void Mask::Visit(SceneVisit& visit) {
-    const Rect bounds = visit.toWorld.Bounds(visit.rect);
-    visit.clip = visit.clip ? visit.clip->Intersection(bounds) : bounds;
+    visit.ClipToRect();
 }

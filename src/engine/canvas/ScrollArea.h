@@ -46,7 +46,8 @@ private:
     float Offset() const;
     void SetOffset(float offset);
     float Range() const;
-    float PointerOffset(const PointerEvent& event) const;
+    float Clamped(float offset) const { return std::clamp(offset, 0.f, Range()); }
+    float PointerOffset(Vec2 screenPoint) const;
     Rect ContentBounds() const;
 
     Handle<Node> _content;

@@ -31,8 +31,10 @@ public:
         _batch = list.BatchFor(sprite.sheet, nullptr, toScreen.Bounds(rect));
         if (!sprite.sheet->hasReductions) return;
         float pixelsPerTexel =
-            std::max(toScreen.xAxis.Length() * unitsPerPixel.x, toScreen.yAxis.Length() * unitsPerPixel.y) / list.Density();
-        for (; pixelsPerTexel < REDUCE_BELOW && _reduction < SpriteSheet::MAX_REDUCTION; pixelsPerTexel *= 2) ++_reduction;
+            std::max(toScreen.xAxis.Length() * unitsPerPixel.x, toScreen.yAxis.Length() * unitsPerPixel.y) /
+            list.Density();
+        for (; pixelsPerTexel < REDUCE_BELOW && _reduction < SpriteSheet::MAX_REDUCTION; pixelsPerTexel *= 2)
+            ++_reduction;
     }
 
     explicit operator bool() const { return _batch != nullptr; }
@@ -56,8 +58,9 @@ public:
             for (int x = 0; x < 3; ++x) {
                 const Rect cell{{target[x].x, target[y].y}, {target[x + 1].x, target[y + 1].y}};
                 if (cell.IsEmpty()) continue;
-Polygon piece = Piece(cell, {{source[x].x, source[y].y}, {source[x + 1].x, source[y + 1].y}});
-piece.Clip(shown); Add(piece);
+                Polygon piece = Piece(cell, {{source[x].x, source[y].y}, {source[x + 1].x, source[y + 1].y}});
+                piece.Clip(shown);
+                Add(piece);
             }
         }
     }
@@ -76,7 +79,8 @@ piece.Clip(shown); Add(piece);
 
 private:
     Vec2 UvOf(Vec2 point) const {
-        const Vec2 texel = _sprite.sheet->Reduced(_sprite.position + Vec2{point.x, _sprite.size.y - point.y}, _reduction);
+        const Vec2 texel =
+            _sprite.sheet->Reduced(_sprite.position + Vec2{point.x, _sprite.size.y - point.y}, _reduction);
         const Vec2 size = _sprite.sheet->TextureSize();
         return {texel.x / size.x, texel.y / size.y};
     }
@@ -111,7 +115,8 @@ bool DrawList::IsVisible(const Affine& toScreen, const Rect& rect, Color color) 
 DrawBatch* DrawList::BatchFor(const SpriteSheet* sheet, const GlyphPage* glyphs, const Rect& bounds) {
     const Rect seen = bounds.Intersection(_clip);
     const auto overlaps = [&](const Rect& other) {
-        return other.min.x < seen.max.x && seen.min.x < other.max.x && other.min.y < seen.max.y && seen.min.y < other.max.y;
+        return other.min.x < seen.max.x && seen.min.x < other.max.x && other.min.y < seen.max.y &&
+               seen.min.y < other.max.y;
     };
 
     // The earliest batch that will do leaves the most room for later things to move back as well.
@@ -142,6 +147,24 @@ void DrawList::AddRect(const Affine& toScreen, const Rect& rect, Color color) {
     quad.AppendTo(*BatchFor(nullptr, nullptr, toScreen.Bounds(rect)), color);
 }
 
+void DrawList::AddShade(const Affine& toScreen, const std::array<Vec2, 4>& corners, Color color, float farAlpha) {
+    Rect bounds{corners[0], corners[0]};
+    for (const Vec2 corner : corners) {
+        bounds = {{std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)},
+                  {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)}};
+    }
+    if (!IsVisible(toScreen, bounds, color)) return;
+
+    // The fade goes through the clipping as a texture coordinate, which plain colour has no other use for.
+    Polygon quad(corners, {Vec2{1, 0}, Vec2{1, 0}, Vec2{farAlpha, 0}, Vec2{farAlpha, 0}});
+    quad.Transform(toScreen);
+    quad.Clip(_clip);
+    DrawBatch& batch = *BatchFor(nullptr, nullptr, toScreen.Bounds(bounds));
+    const size_t first = batch.vertices.size();
+    quad.AppendTo(batch, color);
+    for (DrawVertex& vertex : std::span(batch.vertices).subspan(first)) vertex.color.a *= vertex.uv.x;
+}
+
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color) {
     const Vec2 unitsPerPixel{rect.Width() / sprite.size.x, rect.Height() / sprite.size.y};
     SpritePainter painter(*this, sprite, toScreen, rect, color, unitsPerPixel);
@@ -168,7 +191,8 @@ void DrawList::AddTiled(const Sprite& sprite, const Affine& toScreen, const Rect
             const Rect whole{{rect.min.x + x * tile.x, rect.max.y - (y + 1) * tile.y},
                              {rect.min.x + (x + 1) * tile.x, rect.max.y - y * tile.y}};
             const Rect cell = whole.Intersection(rect);
-            painter.Add(painter.Piece(cell, {(cell.min - whole.min) / unitsPerPixel, (cell.max - whole.min) / unitsPerPixel}));
+            painter.Add(
+                painter.Piece(cell, {(cell.min - whole.min) / unitsPerPixel, (cell.max - whole.min) / unitsPerPixel}));
         }
     }
 }
@@ -195,8 +219,8 @@ void DrawList::AddFilled(const Sprite& sprite, const Affine& toScreen, const Rec
         // A bar too short for its two ends is cut, so that it stays inside a rounded track.
         const float ends = axis == 0 ? border.left + border.right : border.top + border.bottom;
         Rect bar = filled;
-bar.max[axis] = std::max(bar.max[axis], bar.min[axis] + ends * scale[axis]);
-painter.AddSlices(bar, scale, filled);
+        bar.max[axis] = std::max(bar.max[axis], bar.min[axis] + ends * scale[axis]);
+        painter.AddSlices(bar, scale, filled);
     } else {
         Rect source{{}, sprite.size};
         source.max[axis] *= amount;
@@ -229,7 +253,8 @@ void DrawList::AddGlyphs(const TextLayout& layout, const Affine& toScreen, float
     const float octaves = std::clamp(std::ceil(std::log2(scale / _pixelScale) - 0.35f), -1.f, 2.f);
     const float paintScale = _pixelScale * std::exp2(octaves);
     constexpr float EXACT = 0.002f;
-    const bool onPixels = Distance(toScreen.xAxis, {paintScale, 0}) < EXACT && Distance(toScreen.yAxis, {0, paintScale}) < EXACT;
+    const bool onPixels =
+        Distance(toScreen.xAxis, {paintScale, 0}) < EXACT && Distance(toScreen.yAxis, {0, paintScale}) < EXACT;
 
     struct Placed {
         const GlyphAtlas::Image* image;
@@ -257,7 +282,8 @@ void DrawList::AddGlyphs(const TextLayout& layout, const Affine& toScreen, float
     Affine glyphToScreen = onPixels ? Affine{} : Affine{toScreen.xAxis / paintScale, toScreen.yAxis / paintScale};
     DrawBatch* batch = nullptr;
     for (const auto& [image, pen, glyphColor] : placed) {
-        if (!batch || batch->glyphs != image->page) batch = BatchFor(nullptr, image->page, toScreen.Bounds(layout.bounds));
+        if (!batch || batch->glyphs != image->page)
+            batch = BatchFor(nullptr, image->page, toScreen.Bounds(layout.bounds));
         glyphToScreen.origin = pen;
         Polygon quad(image->place, image->uv);
         quad.Transform(glyphToScreen);

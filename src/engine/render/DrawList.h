@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -52,6 +53,10 @@ public:
     void SetClip(std::optional<Rect> clip);
 
     void AddRect(const Affine& toScreen, const Rect& rect, Color color);
+
+    // A convex quad whose colour fades to `farAlpha` of itself from its first two corners to its last two.
+    void AddShade(const Affine& toScreen, const std::array<Vec2, 4>& corners, Color color, float farAlpha);
+
     void AddSprite(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color);
 
     // Stretches only what lies inside the sprite's border. `unitsPerPixel` is the size of one of the sprite's pixels in

@@ -10,6 +10,10 @@ Polygon::Polygon(const Rect& rect, const Rect& uv)
                 {rect.max, uv.max},
                 {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}}}} {}
 
+Polygon::Polygon(const std::array<Vec2, 4>& positions, const std::array<Vec2, 4>& uvs) {
+    for (int i = 0; i < _count; ++i) _corners[i] = {positions[i], uvs[i]};
+}
+
 void Polygon::Transform(const Affine& map) {
     for (int i = 0; i < _count; ++i) _corners[i].position = map.Point(_corners[i].position);
 }

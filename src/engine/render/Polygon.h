@@ -13,6 +13,9 @@ public:
     // `uv.min` belongs to the corner `rect.min`, and `uv.max` to `rect.max`.
     Polygon(const Rect& rect, const Rect& uv);
 
+    // Any convex quad, its corners in order around it.
+    Polygon(const std::array<Vec2, 4>& positions, const std::array<Vec2, 4>& uvs);
+
     void Transform(const Affine& map);
 
     // Keeps the side of the line through `point` to which `normal` points.

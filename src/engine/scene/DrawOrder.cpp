@@ -8,6 +8,11 @@ void SceneVisit::Add(Visual& visual) {
     order._visualsOfNode.push_back(&visual);
 }
 
+void SceneVisit::ClipToRect() {
+    const Rect bounds = toWorld.Bounds(rect);
+    clip = clip ? clip->Intersection(bounds) : bounds;
+}
+
 void SceneVisit::BeginCanvas(SortKey key) {
     canvas = order.AddBucket(0, key);
     clip.reset();
@@ -38,7 +43,8 @@ void DrawOrder::Walk(const Node& node, const SceneVisit& parent) {
         const std::optional<SortKey> key = visual->GetSortKey();
         const int bucket = key || visit.canvas == 0 ? visit.group : visit.canvas;
         _buckets[bucket].push_back({key.value_or(SortKey{}), static_cast<int>(_items.size()), false});
-        _items.push_back({visual, visit.toWorld, visit.rect, visit.alpha, visit.takesTouches, key ? std::nullopt : visit.clip});
+        _items.push_back(
+            {visual, visit.toWorld, visit.rect, visit.alpha, visit.takesTouches, key ? std::nullopt : visit.clip});
     }
     _visualsOfNode.clear();
 

@@ -19,6 +19,7 @@ struct SceneVisit {
     int group = 0;
 
     void Add(Visual& visual);
+    void ClipToRect();
     void BeginCanvas(SortKey key);
     void BeginGroup(SortKey key, bool sortsAtRoot);
 };
