@@ -139,7 +139,7 @@ void Skeleton::Check(std::vector<std::string>& problems) const {
         for (const SlotTimeline& timeline : clip.slots) {
             const int slot = IndexOf(_slots, timeline.slot);
             if (!require(slot >= 0, "slot", timeline.slot)) continue;
-            for (const auto& key : timeline.show) CheckAttachment(_slots[slot], key.value, problems);
+            for (const auto& key : timeline.show.keys) CheckAttachment(_slots[slot], key.value, problems);
         }
     }
 }

@@ -2,36 +2,19 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Strings.h"
-
 namespace {
 
 template <class T>
-T Sample(const std::vector<SkeletonKey<T>>& keys, float time, float period) {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &SkeletonKey<T>::time);
-    const auto from = next == keys.begin() ? SkeletonKey<T>{keys.back().time - period, keys.back().value} : next[-1];
-    const auto to = next == keys.end() ? SkeletonKey<T>{keys.front().time + period, keys.front().value} : *next;
-    const float progress = Clamp01((time - from.time) / (to.time - from.time));
-    return Lerp(from.value, to.value, (1 - std::cos(Radians(180 * progress))) / 2);
-}
+T Sample(const Keys<T>& curve, float time, float period) {
+    const auto& first = curve.keys.front();
+    const auto& last = curve.keys.back();
+    if (time >= first.time && time <= last.time) return curve.At(time, Ease::InOutSine);
 
-template <class T>
-bool AreInOrder(const std::vector<SkeletonKey<T>>& keys, float period) {
-    return keys.empty() || (std::ranges::is_sorted(keys, {}, &SkeletonKey<T>::time) && keys.front().time >= 0 &&
-                            keys.back().time <= period);
+    const float sinceLast = time > last.time ? time - last.time : time + period - last.time;
+    return Lerp(last.value, first.value, Eased(Ease::InOutSine, sinceLast / (first.time + period - last.time)));
 }
 
 }  // namespace
-
-template <class T>
-bool ParseField(std::string_view text, SkeletonKey<T>& key) {
-    const std::vector<std::string_view> parts = Split(text, ':');
-    return parts.size() == 2 && ParseField(parts[0], key.time) && ParseField(Trim(parts[1]), key.value);
-}
-
-template bool ParseField(std::string_view, SkeletonKey<float>&);
-template bool ParseField(std::string_view, SkeletonKey<Vec2>&);
-template bool ParseField(std::string_view, SkeletonKey<std::string>&);
 
 void BoneTimeline::Apply(float time, float clipDuration, BonePose& pose) const {
     const float length = period > 0 ? period : clipDuration;
@@ -39,29 +22,28 @@ void BoneTimeline::Apply(float time, float clipDuration, BonePose& pose) const {
     // The very end is not wrapped: a clip that has run out holds the key that it has there.
     if (time < 0 || time > length) time -= std::floor(time / length) * length;
 
-    if (!move.empty()) pose.position += Sample(move, time, length);
-    if (!turn.empty()) pose.rotation += Sample(turn, time, length);
-    if (!scale.empty()) pose.scale = pose.scale * Sample(scale, time, length);
+    if (!move.IsEmpty()) pose.position += Sample(move, time, length);
+    if (!turn.IsEmpty()) pose.rotation += Sample(turn, time, length);
+    if (!scale.IsEmpty()) pose.scale = pose.scale * Sample(scale, time, length);
 }
 
 const std::string* SlotTimeline::At(float time) const {
-    const auto next = std::ranges::upper_bound(show, time, {}, &SkeletonKey<std::string>::time);
-    return next == show.begin() ? nullptr : &next[-1].value;
+    const auto next = std::ranges::upper_bound(show.keys, time, {}, &Keys<std::string>::Key::time);
+    return next == show.keys.begin() ? nullptr : &next[-1].value;
 }
 
 void SkeletonClipData::Check(std::vector<std::string>& problems) const {
     if (duration <= 0) problems.push_back(fmt::format("clip {} needs a duration above 0", name));
     const auto report = [&](const std::string& target) {
-        problems.push_back(fmt::format("clip {}: the keys of {} are out of order or out of range", name, target));
+        problems.push_back(fmt::format("clip {}: the keys of {} run past the end", name, target));
     };
     for (const BoneTimeline& timeline : bones) {
         const float length = timeline.period > 0 ? timeline.period : duration;
-        if (!AreInOrder(timeline.move, length) || !AreInOrder(timeline.turn, length) ||
-            !AreInOrder(timeline.scale, length)) {
+        if (std::max({timeline.move.Length(), timeline.turn.Length(), timeline.scale.Length()}) > length) {
             report(timeline.bone);
         }
     }
     for (const SlotTimeline& timeline : slots) {
-        if (!AreInOrder(timeline.show, duration)) report(timeline.slot);
+        if (timeline.show.Length() > duration) report(timeline.slot);
     }
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/scene/Fields.h"
+#include "engine/animation/Keys.h"
 
 // What a prefab says about a cut-out figure. Lengths are pixels of art, y up; times are seconds.
 
@@ -44,22 +43,12 @@ struct SkeletonSkinData {
     FIELDS(name, folder);
 };
 
-// Written "time: value".
-template <class T>
-struct SkeletonKey {
-    float time = 0;
-    T value{};
-};
-
-template <class T>
-bool ParseField(std::string_view text, SkeletonKey<T>& key);
-
 // Moves one bone relative to its setup pose. Values ease from key to key, and from the last round to the first.
 struct BoneTimeline {
     std::string bone;
-    std::vector<SkeletonKey<Vec2>> move;
-    std::vector<SkeletonKey<float>> turn;
-    std::vector<SkeletonKey<Vec2>> scale;
+    Keys<Vec2> move;
+    Keys<float> turn;
+    Keys<Vec2> scale;
     float period = 0;  // After which the keys repeat; the clip's duration when 0.
     float delay = 0;   // Lets an ear or a tail trail behind what it hangs from.
 
@@ -71,7 +60,7 @@ struct BoneTimeline {
 // Changes what one slot shows.
 struct SlotTimeline {
     std::string slot;
-    std::vector<SkeletonKey<std::string>> show;
+    Keys<std::string> show;
 
     FIELDS(slot, show);
 

@@ -18,10 +18,10 @@ constexpr const char* ARM = R"(
       <skins name="Plain"/>
       <skins name="Baker" folder="Customer/Cat/Spring"/>
       <clips name="Raise" duration="1">
-        <bones bone="Arm" turn="0: 0, 1: 90"/>
+        <bones bone="Arm" turn="0: 0; 1: 90"/>
         <slots slot="Face" show="0.5: FaceHappy"/>
       </clips>
-      <clips name="Sway" duration="4"><bones bone="Arm" period="2" delay="0.5" move="0: 0, 1: 40 0"/></clips>
+      <clips name="Sway" duration="4"><bones bone="Arm" period="2" delay="0.5" move="0: 0; 1: 40 0"/></clips>
       <clips name="Rest"/>
     </Skeleton>)";
 
@@ -100,8 +100,8 @@ TEST_F(SkeletonTest, TheContentCheckNamesWhatIsWrong) {
         {R"(<bones name="B"/><slots name="S" bone="B" attachment="Wing"/>)", "no sprite Wing"},
         {R"(<clips name="C"><slots slot="S"/></clips>)", "no slot \"S\""},
         {R"(<clips name="C" duration="0"/>)", "duration"},
-        {R"(<bones name="B"/><clips name="C"><bones bone="B" turn="1: 0, 0: 5"/></clips>)", "out of order"},
-        {R"(<bones name="B"/><clips name="C"><bones bone="B" turn="5"/></clips>)", "not a valid turn"}};
+        {R"(<bones name="B"/><clips name="C"><bones bone="B" turn="0: 0; 2: 5"/></clips>)", "past the end"},
+        {R"(<bones name="B"/><clips name="C"><bones bone="B" turn="1: 0; 0: 5"/></clips>)", "not a valid turn"}};
     for (const auto& [body, problem] : cases) {
         EXPECT_THAT(Prefab("Test.xml", fmt::format("<Skeleton>{}</Skeleton>", body)).Check(),
                     testing::ElementsAre(testing::HasSubstr(problem)));
