@@ -92,7 +92,10 @@ void ParticleSystem::Emit(float seconds) {
 }
 
 void ParticleSystem::Spawn() {
-    const Vec2 heading = Scatter::Heading(_direction + Scatter::Between(-_spread, _spread) / 2);
+    // Golden steps fill the fan evenly, where plain chance would leave a small burst lopsided.
+    if (_particles.empty()) _fanPlace = Scatter::Between(0, 1);
+    _fanPlace = std::fmod(_fanPlace + std::numbers::phi_v<float> + Scatter::Between(-0.02f, 0.02f), 1.f);
+    const Vec2 heading = Scatter::Heading(_direction + _spread * (_fanPlace - 0.5f));
     Vec2 place = heading;
     if (_shape == Shape::Box) place = {Scatter::Between(-1, 1), Scatter::Between(-1, 1)};
     if (_shape == Shape::Circle) place *= std::sqrt(Scatter::Between(0, 1));

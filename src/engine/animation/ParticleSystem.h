@@ -77,6 +77,7 @@ private:
     std::vector<Particle> _particles;
     float _time = 0;
     int _burstsDone = 0;
-    float _owed = 0;  // The fraction of a particle that the rate has built up.
+    float _owed = 0;      // The fraction of a particle that the rate has built up.
+    float _fanPlace = 0;  // Where in the spread the last particle went, from 0 to 1.
     bool _isEmitting = true;
 };
