@@ -60,6 +60,11 @@ const Animator::State* Animator::CurrentState(int layer) const {
     return found == _layers.end() ? nullptr : found->second.state;
 }
 
+void Animator::Restart() {
+    OnDisable();
+    if (IsActiveInTree()) OnEnable();
+}
+
 void Animator::SetEnabled(bool enabled) {
     _animates = enabled;
     if (_animates && IsActiveInTree()) Start();

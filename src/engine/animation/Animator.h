@@ -39,6 +39,9 @@ public:
     std::string_view CurrentStateName(int layer = 0) const;
     float CurrentStateLength(int layer = 0) const;
 
+    // As if it had been hidden and shown again.
+    void Restart();
+
     // A disabled animator leaves its nodes as they are.
     bool IsEnabled() const { return _animates; }
     void SetEnabled(bool enabled);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ColorManager.h"
+#include "app/ResourceManager.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "ui/framework/widgets/UIText.h"
@@ -26,12 +27,12 @@ public:
     // A click by code, which nothing stops.
     void InvokeOnClick();
 
-    void SetIcon(E_Atlas atlas, const std::string& name);
-    void SetIcon(E_Atlas atlas, E_Item item);
+    void SetIcon(ResourceManager::E_Atlas atlas, const std::string& name);
+    void SetIcon(ResourceManager::E_Atlas atlas, E_Item item);
     void SetIcon(const Sprite* sprite);
     void SetAdIcon();
-    void SetPriceIcon(E_Atlas atlas, const std::string& name);
-    void SetPriceIcon(E_Atlas atlas, E_Item item);
+    void SetPriceIcon(ResourceManager::E_Atlas atlas, const std::string& name);
+    void SetPriceIcon(ResourceManager::E_Atlas atlas, E_Item item);
 
     // EnableIcon is for both icons.
     void EnableIcon(bool isShown);
