@@ -55,8 +55,8 @@ void MoveTo(PointerEvent& event, Vec2 screenPoint) {
     event.worldPosition = Camera::ScreenToWorldPoint(screenPoint);
 }
 
-void Release(const Press& press, bool mayClick) {
-    const bool isClick = mayClick && !press.isDragging && press.pressed &&
+void Release(const Press& press) {
+    const bool isClick = !press.event.isCancelled && !press.isDragging && press.pressed &&
                          NearestWith<IPressHandler>(TopNodeAt(press.event.position)) == press.pressed;
     Send(press.pressed, &IPressHandler::OnPointerUp, press.event);
     if (isClick) Send(press.pressed, &IPressHandler::OnPointerClick, press.event);
@@ -101,7 +101,7 @@ void OnUp(const InputEvent& input) {
     if (found == presses.end() || found->second.button != input.button) return;
     Press press = presses.extract(found).mapped();
     MoveTo(press.event, ScreenPointOf(input));
-    Release(press, true);
+    Release(press);
 }
 
 void OnKeyboard(const InputEvent& input) {
@@ -138,7 +138,10 @@ void Input::EndFrame() {
 }
 
 void Input::CancelPresses() {
-    for (const auto& [pointer, press] : std::exchange(presses, {})) Release(press, false);
+    for (auto& [pointer, press] : std::exchange(presses, {})) {
+        press.event.isCancelled = true;
+        Release(press);
+    }
 }
 
 std::vector<Visual*> Input::Raycast(Vec2 screenPoint) {

@@ -14,6 +14,7 @@ struct PointerEvent {
     Vec2 pressPosition;
     Vec2 delta;  // In screen pixels, since the previous event of this drag.
     Vec2 worldPosition;
+    bool isCancelled = false;  // The press ends because the window lost it, not because it was released.
 };
 
 // A component takes part in pointer routing by implementing these. An event goes to the topmost visual that catches

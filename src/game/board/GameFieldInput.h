@@ -49,6 +49,7 @@ private:
     IInputUnit* HoldingUnit() const;
 
     Routine IOnDrag_Correct();
+    void StopDragging();
 
     // What the tutorial does on the player's behalf, so that its steps always succeed.
     void SetTutorialEvents();
@@ -64,6 +65,7 @@ private:
     Handle<FieldInputHandler> _inputHandler;
     Handle<IInputUnit> _holdingUnit;
     MergeUnitRef _holdingMergeUnit;
+    bool _isDragging = false;
     Task<> _dragCorrectRoutine;
     Vec2 _dragCursorPos;
 };

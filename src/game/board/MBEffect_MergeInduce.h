@@ -27,6 +27,8 @@ public:
     std::unordered_set<const MergeUnit*> TweeningUnits;
 
 private:
+    bool IsPairStillMergable() const;
+
     MergeBoard& _board;
     std::optional<MergableCombi> _runningCombi;
     std::shared_ptr<GameCoroutine> _runningRoutine;

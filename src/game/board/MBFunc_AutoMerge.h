@@ -26,7 +26,6 @@ public:
 private:
     Routine MergePairs();
     Routine Slide(MergeUnitRef unit, MergeUnitRef target);
-    void StopPairLoop();
 
     void DragStart();
     void Drag(Vec2 position);

@@ -107,16 +107,17 @@ private:
     void OnUnitKill(MergeUnit* unit);
     void OnUnitTweenStart(MergeUnit* unit);
     void OnUnitTweenEnd(MergeUnit* unit);
-    void UpdateReqItem(MergeUnit* unit);
+    void UpdateReqItem(MergeUnit* unit) const;
 
     void LayOutCells();
     void SetBorders();
     Vec2 GridSize() const;
 
+    bool IsOnBoard(const MergeUnit* unit) const;
     bool IsFreeToMerge(const MergeUnit* unit) const;
     Routine IDragMerge(MergeUnitRef held, MergeUnitRef hovered);
     void Drop(MergeUnit* unit, Vec2Int cell);
-    void SlideTo(MergeUnit* unit, Vec2Int cell);
+    void SendHome(MergeUnit* unit);
 
     Handle<SpriteRenderer> _bgSprite_boardIn;
     Handle<SpriteRenderer> _bgSprite_boardOut;

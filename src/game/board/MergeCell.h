@@ -11,6 +11,7 @@ class MergeCell : public Component {
 
 public:
     void Init();
+    void SetColors(Color first, Color second, Color spawner);
 
     // `cellIndex` is column + row, whose parity picks the colour.
     void ResetCell(Vec2 localPosition, float width, float height, int cellIndex);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/VFXObject.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Vec2Int.h"
 #include "engine/scene/Component.h"
@@ -141,9 +142,6 @@ public:
     UnitDelegate OnUnitTweenStart;
     UnitDelegate OnUnitTweenEnd;
 
-protected:
-    void OnDestroy() override;
-
 private:
     friend class MergeUnitRef;
 
@@ -159,6 +157,7 @@ private:
     void OnStartTween();
     void Play(const Tween& tween);
     void OnTweenEnd();
+    Tween MoveHome(float seconds, Ease ease) const;
     void AppendPop(const Tween& sequence) const;
 
     Handle<Node> _rootTr;
@@ -173,7 +172,7 @@ private:
     E_UnitType _unitDataType = E_UnitType::None;
     std::unique_ptr<CookModule> _cookModule;
     Tween _sequence;
-    std::map<std::string, Handle<Component>> _runningVFXs;
+    std::map<std::string, VFXHandle> _runningVFXs;
 
     // Renewed at every return to the pool.
     Lifetime _stay;
