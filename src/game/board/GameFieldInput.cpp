@@ -116,7 +116,7 @@ void GameFieldInput::BeginDragUnit(Vec2 position) {
     if (unit) Board()->OnInput_DragStart(unit);
     _dragCursorPos = position;
     _dragCorrectRoutine = StartCoroutine(IOnDrag_Correct());
-    if (HoldingUnit()) held->Input_OnDragStart(true);
+    held->Input_OnDragStart(true);
 }
 
 // A thing is seldom picked up by its very centre, so it glides under the pointer instead of jumping there.
@@ -140,17 +140,13 @@ void GameFieldInput::DragUnit(Vec2 position) {
 }
 
 void GameFieldInput::EndDragUnit(Vec2 position) {
-    if (!_isDragging) return;
     IInputUnit* held = HoldingUnit();
+    if (!held || !_isDragging) return CancelDrag();
+
     // Looked up once: the refrigerator or a machine may take it before the board has its turn.
     MergeUnit* unit = _holdingUnit.As<MergeUnit>();
     const MergeUnitRef stay = _holdingMergeUnit;
     StopDragging();
-
-    if (!held) {  // Auto-serve took it out of the player's hand.
-        Board()->OnInput_DragCancel();
-        return Board()->Effect_MergeInduce.Run(false);
-    }
 
     held->Input_OnDragEnd();
     Rules().Module->Input_ProcessDragEnd(position, held);

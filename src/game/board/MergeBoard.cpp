@@ -141,11 +141,7 @@ void MergeBoard::OnUnitDisconnect(MergeUnit* unit) {
 }
 
 void MergeBoard::OnUnitKill(MergeUnit* unit) {
-    // Stopping it can reveal a merge, whose result the counter may take at once.
-    const MergeUnitRef stay(unit);
     unit->KillMove();
-    if (!stay) return;
-
     PutUnit(nullptr, unit->Index.x, unit->Index.y);
     _unitPool.Push(unit);
     UpdateReqItem(unit);

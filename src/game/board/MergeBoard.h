@@ -117,7 +117,9 @@ private:
     bool IsFreeToMerge(const MergeUnit* unit) const;
     Routine IDragMerge(MergeUnitRef held, MergeUnitRef hovered);
     void Drop(MergeUnit* unit, Vec2Int cell);
-    void SendHome(MergeUnit* unit);
+    
+    // Null empties the cell.
+    void SlideTo(MergeUnit* unit, Vec2Int cell);
 
     Handle<SpriteRenderer> _bgSprite_boardIn;
     Handle<SpriteRenderer> _bgSprite_boardOut;

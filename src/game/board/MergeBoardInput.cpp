@@ -62,21 +62,16 @@ void MergeBoard::OnInput_DragCancel() {
 
 void MergeBoard::Drop(MergeUnit* unit, Vec2Int cell) {
     const Vec2Int from = unit->Index;
-    if (!_fieldGrid->IsEnableIndex(cell) || cell == from) return SendHome(unit);
-    if (TryMerge(GetUnit(cell.x, cell.y), unit) || !IsOnBoard(unit)) return;
-
     MergeUnit* occupant = GetUnit(cell.x, cell.y);
-    if (occupant && !occupant->IsTouchReady()) return SendHome(unit);
+    if (TryMerge(occupant, unit)) return;
 
-    // Both cells are settled before a tween starts, because starting one can finish a merge.
-    const MergeUnitRef dropped(unit);
-    PutUnit(occupant, from.x, from.y);
-    PutUnit(unit, cell.x, cell.y);
-    if (occupant) occupant->Tween_Return();
-    if (dropped) dropped->Tween_Return();
+    const bool canMove = _fieldGrid->IsEnableIndex(cell) && cell != from && (!occupant || occupant->IsTouchReady());
+    if (!canMove) return SlideTo(unit, from);
+    SlideTo(occupant, from);
+    SlideTo(unit, cell);
 }
 
-void MergeBoard::SendHome(MergeUnit* unit) {
-    PutUnit(unit, unit->Index.x, unit->Index.y);
-    unit->Tween_Return();
+void MergeBoard::SlideTo(MergeUnit* unit, Vec2Int cell) {
+    PutUnit(unit, cell.x, cell.y);
+    if (unit) unit->Tween_Return();
 }

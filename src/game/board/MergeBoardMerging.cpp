@@ -30,17 +30,6 @@ bool MergeBoard::TryMerge(MergeUnit* target, MergeUnit* other) {
     const Table_Merge_Data* next = Rules().Process_GetMergeData(target->MergeData());
     if (!next) return false;
 
-    // A merge that either has yet to show comes first, and the counter may take its result.
-    const MergeUnitRef targetStay(target), otherStay(other);
-    target->KillTween();
-    other->KillTween();
-    if (!targetStay || !otherStay) {
-        for (MergeUnit* left : {targetStay.Get(), otherStay.Get()}) {
-            if (left && !left->IsHolding()) left->Tween_Return();
-        }
-        return false;
-    }
-
     other->Disconnect();
     target->SetData(next);
     PutUnit(target, target->Index.x, target->Index.y);
@@ -71,9 +60,8 @@ void MergeBoard::PutNewUnit(const Table_Merge_Data* data, int x, int y, E_CookLe
     PutUnit(unit, x, y);
     unit->KillMove();
     unit->SetUnitState(MergeUnit::E_UnitState::Wait);
-    const MergeUnitRef stay(unit);
     unit->ApplyData();
-    if (withJump && stay) unit->Tween_Spawn_Arch(jumpStart);
+    if (withJump) unit->Tween_Spawn_Arch(jumpStart);
 }
 
 const Table_Merge_Data* MergeBoard::GetSpawnerData(E_MergeType type) const {
@@ -104,11 +92,9 @@ bool MergeBoard::TryLevelChange(MergeUnit* unit, int change) {
         return false;
     }
 
-    const MergeUnitRef stay(unit);
-    const Vec2 home = unit->GetRootPos();
+    for (const Vec2Int cell : cells) PutNewUnit(data, cell.x, cell.y, E_CookLevel::Merge, true, unit->GetRootPos());
     unit->SetData(data);
     PutUnit(unit, unit->Index.x, unit->Index.y);
-    for (const Vec2Int cell : cells) PutNewUnit(data, cell.x, cell.y, E_CookLevel::Merge, true, home);
-    if (stay) unit->Tween_LevelUpResult();
+    unit->Tween_LevelUpResult();
     return true;
 }

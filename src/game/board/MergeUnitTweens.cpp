@@ -113,10 +113,7 @@ void MergeUnit::Tween_MergeResult(MergeUnit* absorbed) {
 }
 
 void MergeUnit::Tween_LevelUpResult() {
-    const MergeUnitRef self(this);
     ApplyData();
-    if (!self) return;  // The counter took it at its new level.
-
     OnStartTween();
     if (!IsHolding()) ResetPosition();
     const Tween sequence = Tween::Sequence(this);
