@@ -76,7 +76,8 @@ void GameFieldInput::RemoveHoldingUnit() {
 IInputUnit* GameFieldInput::TryGetUnit(Vec2 position) const {
     if (!Field()) return nullptr;
     if (MergeUnit* unit = Board() ? Board()->OnInput_TryGetUnit(position) : nullptr) return unit;
-    return Field()->Cook() ? Field()->Cook()->OnInput_TryGetMachine(position) : nullptr;
+    IInputUnit* machine = nullptr;
+    return Field()->Cook() && Field()->Cook()->OnInput_TryGetMachine(position, machine) ? machine : nullptr;
 }
 
 void GameFieldInput::OnPointerDown(Vec2 position, bool /*isRepeat*/) {
@@ -150,8 +151,10 @@ void GameFieldInput::EndDragUnit(Vec2 position) {
 
     held->Input_OnDragEnd();
     Rules().Module->Input_ProcessDragEnd(position, held);
-    CookAreaMachine* machine = Field()->Cook() ? Field()->Cook()->OnDragEnd_GetCookMachine(position) : nullptr;
-    if (stay && machine) Rules().Process_MergeToCook(unit, machine);
+    CookAreaMachine* machine = nullptr;
+    if (stay && Field()->Cook() && Field()->Cook()->OnDragEnd_GetCookMachine(position, machine)) {
+        Rules().Process_MergeToCook(unit, machine);
+    }
     if (Board()) Board()->OnInput_DragEnd(position, unit);
 }
 

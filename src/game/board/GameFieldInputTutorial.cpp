@@ -50,7 +50,7 @@ CookAreaMachine* FirstMachine(E_MergeType type) {
     const GameField* field = GameScene::Inst->Field;
     if (!field || !field->Cook()) return first;
     field->Cook()->IterateCookArea([&](CookAreaMachine* machine) {
-        if (machine->Type() == type) first = machine;
+        if (machine->Type == type) first = machine;
         return first != nullptr;
     });
     return first;
