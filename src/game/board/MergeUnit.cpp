@@ -19,7 +19,7 @@ constexpr int LIGHTNING_ORDER = 2000;
 
 REGISTER_COMPONENT(MergeUnit, Component, _rootTr, _moveTr, _sortingGroup, _unitSprite, _checkMark)
 
-MergeUnit::MergeUnit() : _cookModule(std::make_unique<CookModule>()) {}
+MergeUnit::MergeUnit() = default;
 
 MergeUnit::~MergeUnit() = default;
 
@@ -185,6 +185,11 @@ E_OrderGiveResult MergeUnit::OrderReqItem_GetResult() const {
 
 bool MergeUnit::OrderReqItem_IsListenAutoBoost() const {
     return _mergeData && _mergeData->Type != E_MergeType::Bread;
+}
+
+CookModule* MergeUnit::GetCookModule() {
+    if (!_cookModule) _cookModule = std::make_unique<CookModule>();
+    return _cookModule.get();
 }
 
 int MergeUnit::InputIndex() const {

@@ -106,7 +106,7 @@ public:
     E_CookLevel Refrigerator_GetLevel() const override { return _unitCookLevel; }
 
     // Only machines cook. This role lets the stage rules serve a tapped bread as they serve a machine's dish.
-    CookModule* GetCookModule() override { return _cookModule.get(); }
+    CookModule* GetCookModule() override;
     Component* GetCookBehaviour() override { return this; }
     IFailTypeListener* FailListener() override { return nullptr; }
     int Cook_GetModuleIndex() const override { return 0; }
