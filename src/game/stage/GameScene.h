@@ -45,6 +45,8 @@ public:
 
     E_GameState GameState() const { return _gameState; }
     void SetGameState(E_GameState state);
+    // Back to RUN from PAUSE; a stage that is starting, over or offering a continue stays as it is.
+    void Resume();
     // Tells the listener the present state at once.
     void AddStateListeners(IGameStateListener* listener);
 

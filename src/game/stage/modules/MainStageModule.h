@@ -51,9 +51,8 @@ protected:
     virtual void GiveStageSuccessResult();
     virtual void OnMissionValueUpdate(E_StageMissionType type, int count, int target);
 
-    // The row's dishes that the theme has, numbered on from `firstIndexInList`.
-    static std::vector<Game::Order::OrderElement> GetNewOrderElements(const Table_StageOrder_Data* row,
-                                                                      int firstIndexInList = 0);
+    // The row's dishes that the theme has.
+    static std::vector<Game::Order::OrderElement> GetNewOrderElements(const Table_StageOrder_Data* row);
     // Tells the player when the stage has none.
     bool CheckHasOrders() const;
     static void GiveItemReward(int item, int amount);

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "app/VFXObject.h"
 #include "game/stage/SeasonFridgeHandler.h"
 #include "game/stage/modules/BaseStageModule.h"
 
@@ -58,5 +58,5 @@ private:
 
     std::vector<Handle<Customer>> _loadedCustomers;
     Handle<UIBase_SeasonGame> _seasonUI;
-    std::map<const IInputUnit*, std::function<void()>> _newCookEffects;
+    std::map<const IInputUnit*, VFXHandle> _newCookEffects;
 };

@@ -10,7 +10,6 @@
 class CustomerAsset;
 class UI_Common_TutorialSelect;
 struct Table_Tutorial_Data;
-struct Table_TutorialCtrl_Data;
 
 // Runs the tutorial's lessons (groups of steps in the Tutorial table) and says which features are unlocked. A lesson
 // starts when one of its locations is reached at its stage number, may cross scenes, and is saved when it ends. The
@@ -42,7 +41,8 @@ public:
     // The player acted on the step. A shown step is acted on once.
     void OnClickTutorial(const Table_Tutorial_Data* step);
 
-    // The signals that let a loaded step be shown: at once, and after a delay in real time.
+    // The signals that let a loaded step be shown: at once, and after a delay in real time. They are ignored while a
+    // step is on screen or ending.
     void WaitTutorial(E_TutorialType type, bool isWait);
     Task<> WaitTutorial(int milliseconds, bool isInvoke = false);
 
@@ -64,24 +64,21 @@ public:
 private:
     const Table_Tutorial_Data* FindOpeningStep(std::string_view location) const;
     Routine RunProgressLoop();
-    void SetGameState(const Table_Tutorial_Data& step);
-    void RunAction(E_TutorialType type);
-    Task<> EndStep(const Table_Tutorial_Data* step, bool isWait, float delay);
-    void EndGroup(const Table_Tutorial_Data& lastStep);
-    void SendStepAnalytics(const Table_Tutorial_Data& step);
+    void StopProgress();
+    void Act(const Table_Tutorial_Data& step);
+    Task<> EndStep(const Table_Tutorial_Data* step);
+    void EndGroup(const Table_Tutorial_Data& lastStep, bool isLastGroup);
 
     std::map<E_TutorialType, Handle<Node>> _tutorialTrans;
     std::map<std::string, Handle<Node>> _tutorialChatTrans;
     std::map<int, std::vector<const Table_Tutorial_Data*>> _tutorialGroupList;
     bool _isTutoRunning = false;  // A step is on screen and has not been acted on.
     bool _isTutoEnding = false;   // It has been acted on, and the next one is not loaded yet.
-    bool _isTutoNext = false;
+    bool _isTutoNext = false;     // The loop may go on to the next step.
     bool _isTutoFinish = false;
     Handle<UI_Common_TutorialSelect> _tutorialUI;
     const Table_Tutorial_Data* _tutorialData = nullptr;
-    const Table_TutorialCtrl_Data* _tutorialCtrlData = nullptr;
     Handle<CustomerAsset> _customerAsset;
     Task<> _progressLoop;
     Task<> _stepEnd;
-    int _tutorialWaitStep = -1;  // A signal counts once this step is loaded.
 };
