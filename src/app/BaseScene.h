@@ -69,6 +69,7 @@ private:
     Signal<Vec2> _cameraSizeUpdateEvent;
     float _referenceOrthographicSize = 10;
     Vec2 _referenceResolution{750, 1334};
+    float _fittedAspect = 0;
     Task<> _cameraWatcher;
     Task<> _loadProcess;
     bool _isOpen = false;

@@ -13,7 +13,7 @@ public:
     void InitSoundManager();
 
     // Calls back as soon as the clips are there, whichever scene is loaded by then.
-    void OnLoaded(Action loadcomplete);
+    Task<> OnLoaded(Action loadcomplete);
 
     void PlayBGM(std::string_view bgmName);
     void StopBGM();

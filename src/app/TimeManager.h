@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "app/BaseManager.h"
 #include "data/tables/TableEnums.h"
@@ -59,6 +58,8 @@ public:
     void CheckTimeEvent(bool& isDayChanged);
     bool CheckDailyResetEvent();
     void OnDailyReset();
+
+    // Stamps this visit, and LastMonthlyUnReceivedTime if the one before lay in an earlier month.
     void CheckMontlyEvent();
 
     // The network's time only picks the kind marker that now carries; it never corrects the clock.
@@ -85,14 +86,14 @@ protected:
 private:
     struct Countdown {
         Task<> routine;
-        float remaining = 0;
+        double endTime = 0;  // In frame time.
     };
 
-    std::string StoredStamp(TimerType type) const;
     void Regenerate(E_Item goodstype, int units);
     void StartCountdown(E_Item goodstype, float seconds, Action callback);
     Routine StartItemTimer(E_Item goodstype, float checktime, Action callback);
     void ScheduleReminders();
+    void ScheduleFarewellReminders();
     void OnPresenceChanged(bool isPresent);
     void OnQuit();
 

@@ -138,12 +138,14 @@ public:
         return child ? child->GetComponent<T>() : nullptr;
     }
 
-    // Lines for the on-screen console, which listens to ConsoleLine; they go nowhere else. Broken code or content is
-    // reported by ::Log::Error.
+    // Lines for the on-screen console, which listens to ConsoleLine; they go nowhere else.
     static inline Signal<::Log::Level, const std::string&> ConsoleLine;
     static void Log(const FormatArg& message);
     static void LogWarning(const FormatArg& message);
     static void LogError(const FormatArg& message);
+
+    // For broken code or content: a red line on the console and an error in the process's log.
+    static void ReportFault(const std::string& message);
 
 private:
     static std::string JsonPath(const std::string& directory, const std::string& name) {

@@ -4,16 +4,15 @@
 
 namespace VAZ {
 
-// Where the outside services are and what the game is called there. The values that are not constants are settings of
-// a deployment: each is read at start-up from the environment variable "PAIRFAIT_" + its name, if that is set. The four
-// links share PAIRFAIT_WEBSITE.
+// Where the outside services are and what the game is called there. What differs between deployments comes from
+// the Settings.
 struct Define {
-    static const std::string GOOGLE_WEB_CLIENT_ID;
-    static const std::string CLOUD_APP_ID;
-    static const std::string CLOUD_STORAGE_HOST;  // With its scheme.
-    static const std::string CLOUD_BUCKET_SUFFIX;
-    static const std::string AD_UNIT_INTERSTITIAL;
-    static const std::string AD_UNIT_REWARD;
+    static const std::string& GOOGLE_WEB_CLIENT_ID;
+    static const std::string& CLOUD_APP_ID;
+    static const std::string& CLOUD_STORAGE_HOST;  // With its scheme.
+    static const std::string& CLOUD_BUCKET_SUFFIX;
+    static const std::string& AD_UNIT_INTERSTITIAL;
+    static const std::string& AD_UNIT_REWARD;
     static constexpr const char* AD_UNIT_BANNER = "";
     static constexpr const char* AD_UNIT_APPOPEN = "";
 
@@ -27,10 +26,10 @@ struct Define {
     static constexpr const char* TABLE_INFOFILE_FORMAT = "table_{0}_info.json";
     static constexpr const char* TABLE_DATAFILE_FORMAT_DEV = "table_{0}_data.zip";
 
-    static const std::string WEBSITE_TERMS_DEFAULT;
-    static const std::string WEBSITE_TERMS_KR;
-    static const std::string WEBSITE_PRIVACY_DEFAULT;
-    static const std::string WEBSITE_PRIVACY_KR;
+    static const std::string& WEBSITE_TERMS_DEFAULT;
+    static const std::string& WEBSITE_TERMS_KR;
+    static const std::string& WEBSITE_PRIVACY_DEFAULT;
+    static const std::string& WEBSITE_PRIVACY_KR;
 
     // The project's bucket on the file storage, without a trailing separator.
     static std::string CDN_STORAGE_URL();

@@ -1,0 +1,3 @@
+#include "app/ResourceAsset.h"
+
+REGISTER_COMPONENT(ResourceAsset, Component)

@@ -1,0 +1,55 @@
+// TimeManager: the local notifications that call the player back.
+
+#include "app/TimeManager.h"
+#include "app/Util.h"
+#include "data/TableManager.h"
+#include "data/tables/Records.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/UserData_Mission.h"
+
+namespace {
+
+// Rows of the notification table.
+constexpr int COME_BACK = 1;
+constexpr int MISSION_REWARD_WAITING = 6;
+constexpr int ROULETTE_WAITING = 7;
+
+constexpr struct {
+    int hour;
+    int row;
+} MEALTIMES[] = {{9, 2}, {12, 3}, {18, 4}, {21, 5}};
+
+constexpr int DEFAULT_CHANNEL = 0;
+
+}  // namespace
+
+void TimeManager::ScheduleReminders() {
+    SetTimeLocalPush();
+}
+
+void TimeManager::ScheduleFarewellReminders() {
+    UserData_Mission& missions = *UserDataManager::Inst->Mission;
+    if (missions.CheckRemainReward()) Set24HourLaterPush(MISSION_REWARD_WAITING);
+    if (missions.GetData().RouletteCnt == 0) Set24HourLaterPush(ROULETTE_WAITING);
+}
+
+void TimeManager::SetTimeLocalPush() {
+    Set24HourLaterPush(COME_BACK);
+    for (const auto& [hour, row] : MEALTIMES) SetLocalTimePush(hour, row);
+}
+
+void TimeManager::Set24HourLaterPush(int index) {
+    SendLocalPushList(index, TimeSpan::FromDays(1).WholeSeconds());
+}
+
+void TimeManager::SetLocalTimePush(int hour, int index) {
+    const DateTime now = GetRealElapsedTimeAsDateTime();
+    const DateTime today = now.Date().AddHours(hour);
+    SendLocalPushList(index, ((now > today ? today.AddDays(1) : today) - now).WholeSeconds());
+}
+
+void TimeManager::SendLocalPushList(int localPushIndex, int pushTime) {
+    const Table_LocalNotification_Data* row = TableManager::LocalNotification->Find(localPushIndex);
+    if (pushTime <= 0 || !row || row->Index <= 0) return;
+    (void)DEFAULT_CHANNEL;
+}
