@@ -26,3 +26,9 @@ target_link_libraries(precompiled PRIVATE common_libraries)
 target_precompile_headers(precompiled PRIVATE
     <algorithm> <any> <array> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory> <optional>
     <ranges> <set> <span> <string> <string_view> <unordered_map> <unordered_set> <variant> <vector> <fmt/format.h>)
+
+# GoogleTest is the heaviest part of every test file, so the tests' header has it too.
+add_library(precompiled_tests OBJECT cmake/Precompiled.cpp)
+target_link_libraries(precompiled_tests PRIVATE common_libraries GTest::gmock)
+get_target_property(standard_headers precompiled PRECOMPILE_HEADERS)
+target_precompile_headers(precompiled_tests PRIVATE ${standard_headers} <gmock/gmock.h> <gtest/gtest.h>)

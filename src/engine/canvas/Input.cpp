@@ -148,7 +148,8 @@ std::vector<Visual*> Input::Raycast(Vec2 screenPoint) {
     if (!Rect{{}, Screen::Size()}.Contains(screenPoint)) return {};
     DrawOrder order;
     order.Collect();
-    const std::vector<Visual*> all = order.HitsAt(Camera::ScreenToWorldPoint(screenPoint));
+    const Vec2 world = Camera::ScreenToWorldPoint(screenPoint);
+    const std::vector<Visual*> all = order.HitsAt(world);
 
     std::vector<Visual*> hits;
     const auto canvasOf = [](Visual* hit) { return hit->GetNode()->GetComponentInParent<Canvas>(); };
@@ -156,7 +157,7 @@ std::vector<Visual*> Input::Raycast(Vec2 screenPoint) {
         Canvas* const canvas = canvasOf(*first);
         const auto last = std::find_if(first, all.end(), [&](Visual* hit) { return canvasOf(hit) != canvas; });
         std::vector<Visual*> onCanvas(first, last);
-        if (auto* filter = canvas ? canvas->GetComponent<IHitFilter>() : nullptr) filter->FilterHits(onCanvas);
+        if (auto* filter = canvas ? canvas->GetComponent<IHitFilter>() : nullptr) filter->FilterHits(world, onCanvas);
         hits.insert(hits.end(), onCanvas.begin(), onCanvas.end());
         first = last;
     }

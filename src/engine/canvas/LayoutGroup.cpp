@@ -1,6 +1,6 @@
 #include "engine/canvas/LayoutGroup.h"
 
-REGISTER_COMPONENT(LayoutGroup, Component, _spacing, _padding, _alignment, _fit, _minSize)
+REGISTER_COMPONENT(LayoutGroup, Component, _spacing, _padding, _alignment, _fit, _minSize, _shrink)
 REGISTER_COMPONENT(LineLayout, LayoutGroup, _stretch, _share)
 REGISTER_COMPONENT(Row, LineLayout)
 REGISTER_COMPONENT(Column, LineLayout)
@@ -17,6 +17,9 @@ void LayoutGroup::Arrange() {
         if (_fit != Fit::Height) size.x = std::max(preferred.x, _minSize.x);
         if (_fit != Fit::Width) size.y = std::max(preferred.y, _minSize.y);
         GetNode()->SetSize(size);
+    }
+    if (_shrink && GetNode()->Size().x > 0) {
+        GetNode()->SetLocalScale(Vec2::All(Clamp01(GetNode()->Parent()->Size().x / GetNode()->Size().x)));
     }
     const std::vector<Node*> children = ArrangedChildren();
     Place(children, Aligned(ContentSize(children), InnerRect()));

@@ -34,6 +34,7 @@ private:
     Alignment _alignment = Alignment::Center;
     Fit _fit = Fit::None;
     Vec2 _minSize;  // Limits a fitted size.
+    bool _shrink = false;  // Scales the group down when it is wider than its parent.
 };
 
 // Children in a line. `stretch` gives them the group's full breadth, and `share` equal parts of its length.

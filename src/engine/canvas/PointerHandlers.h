@@ -69,7 +69,7 @@ protected:
 // On a canvas's node: may drop or reorder the hits among that canvas's widgets, which come from the top down.
 class IHitFilter {
 public:
-    virtual void FilterHits(std::vector<Visual*>& hits) = 0;
+    virtual void FilterHits(Vec2 worldPosition, std::vector<Visual*>& hits) = 0;
 
 protected:
     ~IHitFilter() = default;

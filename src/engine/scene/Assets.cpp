@@ -67,6 +67,7 @@ private:
 };
 
 SpriteLibrary sprites;
+std::vector<std::string> foldersToPreload;
 Shelf prefabs;
 Shelf scenes;
 
@@ -90,6 +91,18 @@ SpriteLibrary& Assets::Sprites() {
 
 const Sprite* Assets::FindSprite(std::string_view key) {
     return sprites.Find(key);
+}
+
+void Assets::Preload(std::string_view folder) {
+    if (std::ranges::count(foldersToPreload, folder) == 0) foldersToPreload.emplace_back(folder);
+}
+
+std::vector<const Sprite*> Assets::TakeSpritesToPreload() {
+    std::vector<const Sprite*> wanted;
+    for (const std::string& folder : std::exchange(foldersToPreload, {})) {
+        std::ranges::copy(sprites.InFolder(folder), std::back_inserter(wanted));
+    }
+    return wanted;
 }
 
 bool Assets::HasPrefab(std::string_view key) {

@@ -24,6 +24,11 @@ public:
     // Null, quietly, when there is none.
     static const Sprite* FindSprite(std::string_view key);
 
+    // Asks that the textures of a folder of sprites be loaded before the next frame is drawn, behind a loading screen
+    // for instance, and not in the middle of play. Whoever draws takes the requests.
+    static void Preload(std::string_view folder);
+    static std::vector<const Sprite*> TakeSpritesToPreload();
+
     static bool HasPrefab(std::string_view key);
     static std::vector<std::string> PrefabKeys();
     static std::vector<std::string> SceneNames();

@@ -204,7 +204,6 @@ private:
     }
 
     UIBase* FindUI(const std::string& name, E_UICanvas canvas) const;
-    Task<Handle<UIBase>> InstantiateScreen(std::string key, Handle<Node> parent);
     Task<Handle<Node>> LoadFieldNode(std::string name, int layer, Vec2 worldPosition);
     bool Enqueue(ShowRequest request, E_Content content);
     Task<> ShowToast(std::string text);

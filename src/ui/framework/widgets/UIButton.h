@@ -67,6 +67,7 @@ protected:
     void OnEnable() override;
 
 private:
+    void ApplyAuthoredColor();
     void Tint(Image* image, Color color);
 
     Handle<Image> _buttonImg_BG;
@@ -83,7 +84,7 @@ private:
     Handle<Node> _sale;
     E_ButtonColor _buttonColor = E_ButtonColor::NONE;
     std::string _clickSound;
-    bool _isTinted = false;  // Until then, the prefab's preset is still to be applied.
+    bool _isAuthoredColorApplied = false;
     Handle<Node> _centerTr;
     bool _isEnabled = true;
     Action _onClickAction;

@@ -14,6 +14,7 @@ public:
     bool IsSelected() const;
     Animator* GetAnimator() const { return animator; }
 
+    void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
     void OnSelect() override;
     void OnDeselect() override;
