@@ -11,6 +11,7 @@
 #include "bake/check/TableCheck.h"
 #include "bake/prefabs/BakePrefabs.h"
 #include "bake/tables/BakeTables.h"
+#include "data/TableManager.h"
 
 int main(int argc, char** argv) {
     CLI::App app("Bakes Pairfait's assets into the data that the game reads, and checks them.");
@@ -23,15 +24,18 @@ int main(int argc, char** argv) {
     try {
         Baker baker(assets, out);
         BakeArt(baker);
-        const BakedTables tables = BakeTables(baker);
+        BakedTables tables = BakeTables(baker);
         BakeAudio(baker);
-        BakePrefabs(baker);
 
         Findings findings;
         TableCheck check(tables, findings);
         const AssetCatalog catalog = AssetCatalog::OfBakedData(out);
         CheckTables(check, catalog);
         findings.ThrowIfAny();
+
+        // Widgets check their strings against the published tables.
+        TableManager::RestoreStaticModule(std::move(tables.tables));
+        BakePrefabs(baker);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

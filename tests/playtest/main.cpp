@@ -23,7 +23,8 @@ struct Session {
     int secondsUntilNext = 0;
 };
 
-std::vector<Session> ReadSessions(std::istream& input) {
+std::vector<Session> ReadSessions(const std::string& script) {
+    std::istringstream input(script);
     std::vector<Session> sessions(1);
     int number = 1;
     for (std::string line; std::getline(input, line); ++number) {
@@ -37,6 +38,28 @@ std::vector<Session> ReadSessions(std::istream& input) {
         sessions.push_back({number + 1});
     }
     return sessions;
+}
+
+std::optional<int> ParsePlaytestOptions(int argc, char** argv, LaunchOptions& options, std::string& scriptFile) {
+    return ParseCommandLine(argc, argv, options, [&](CLI::App& app) {
+        app.description("Plays a script against the game, with no window and on a virtual clock.");
+        app.add_option("--seed", options.platform.seed, "Seeds everything random");
+        app.add_option_function<std::string>("--now", [&](const std::string& text) {
+            options.platform.virtualNow = DateTime::ParseExact(text);
+            if (!options.platform.virtualNow) throw CLI::ValidationError("--now", "must be yyyy-MM-dd HH:mm:ss");
+        }, "The UTC time at the start");
+        app.add_option("script", scriptFile, "One command a line; - reads standard input")->required();
+    });
+}
+
+// A script may begin with a line "# options: ...", which counts as if it stood before the command line's own.
+std::vector<std::string> WithScriptOptions(int argc, char** argv, std::string_view script) {
+    constexpr std::string_view MARK = "# options:";
+    std::vector<std::string> words;
+    if (script.starts_with(MARK)) words = CLI::detail::split_up(std::string(Split(script, '\n')[0].substr(MARK.size())));
+    words.insert(words.begin(), argv[0]);
+    words.insert(words.end(), argv + 1, argv + argc);
+    return words;
 }
 
 // Returns the exit status, and leaves in `endTime` where the clock stood.
@@ -67,27 +90,23 @@ int Play(const LaunchOptions& options, const Session& session, const std::string
 int main(int argc, char** argv) {
     LaunchOptions options;
     std::string scriptFile;
-    const std::optional<int> exitStatus = ParseCommandLine(argc, argv, options, [&](CLI::App& app) {
-        app.description("Plays a script against the game, with no window and on a virtual clock.");
-        app.add_option("--seed", options.platform.seed, "Seeds everything random");
-        app.add_option_function<std::string>("--now", [&](const std::string& text) {
-            options.platform.virtualNow = DateTime::ParseExact(text);
-            if (!options.platform.virtualNow) throw CLI::ValidationError("--now", "must be yyyy-MM-dd HH:mm:ss");
-        }, "The UTC time at the start");
-        app.add_option("script", scriptFile, "One command a line; - reads standard input")->required();
-    });
-    if (exitStatus) return *exitStatus;
+    if (const auto exitStatus = ParsePlaytestOptions(argc, argv, options, scriptFile)) return *exitStatus;
 
     std::ifstream file(scriptFile);
     if (scriptFile != "-" && !file) return fmt::print(stderr, "{} cannot be read\n", scriptFile), 1;
-    const std::vector<Session> sessions = ReadSessions(scriptFile == "-" ? std::cin : file);
+    const std::string script(std::istreambuf_iterator<char>(scriptFile == "-" ? std::cin : file), {});
+
+    std::vector<std::string> words = WithScriptOptions(argc, argv, script);
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    if (const auto exitStatus = ParsePlaytestOptions(std::ssize(arguments), arguments.data(), options, scriptFile)) return *exitStatus;
 
     const TemporaryFolder scratch;
     if (options.platform.home.empty()) options.platform.home = scratch.Path() / "home";
 
     // Each session is a process of its own, so that nothing but the disk survives a restart.
     auto* endTime = new (mmap(nullptr, sizeof(DateTime), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) DateTime;
-    for (const Session& session : sessions) {
+    for (const Session& session : ReadSessions(script)) {
         const pid_t child = fork();
         if (child == 0) std::exit(Play(options, session, scriptFile == "-" ? "script" : scriptFile, *endTime));
         int status = 1;

@@ -24,7 +24,7 @@ void UIManager::PlayPopupSequence() {
 }
 
 bool UIManager::IsSequencePlayPossible() const {
-    const bool isTeaching = TutorialManager::Inst && TutorialManager::Inst->CurrentTutorialData;
+    const bool isTeaching = TutorialManager::Inst && TutorialManager::Inst->TutorialData();
     return _isPopupSequenceEnabled && !IsUILoading() && !IsPopupRunning() && !isTeaching;
 }
 

@@ -17,6 +17,8 @@ class UIButton : public Button {
     COMPONENT(UIButton)
 
 public:
+    using E_Atlas = ResourceManager::E_Atlas;
+
     void SetListener(Action action) { _onClickAction = std::move(action); }
 
     // Clears the action and the listeners.
