@@ -2,6 +2,7 @@
 
 #include "app/ResourceManager.h"
 #include "app/SceneMoveManager.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/stage/GameRoutineHandler.h"
 #include "game/stage/GameScene.h"
