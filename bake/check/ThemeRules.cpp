@@ -118,6 +118,8 @@ void CheckUpgrades(TableCheck& check) {
     // A season's stage number never moves.
     upgrades.In("Theme", check.Rows("Theme", "Type=Season")).Must("ConStage=0");
     check.Rows("Theme").Refer("Index", upgrades.Where("Type=AddMergeLine"), "Theme");
+    // A sixth row would run into the machines and the buttons.
+    upgrades.Where("Type=AddMergeLine").Must("Value1<=5");
 
     for (const Table_Upgrade_Data& upgrade : check.Tables().Upgrade.Rows()) CheckUpgradeValue(check, upgrade);
     for (const Table_Theme_Data& theme : check.Tables().Theme.Rows()) {
