@@ -36,17 +36,17 @@ void Playtest::Run(std::string_view script, int firstLine) {
 
 void Playtest::Step(int frames) {
     while (frames-- > 0) {
-        _engine->Step(FRAME);
+        _engine->Step(_frameTime);
         if (!_unexpectedError.empty()) throw PlaytestFailure("the game logged: " + std::exchange(_unexpectedError, {}));
     }
 }
 
 void Playtest::Wait(float seconds) {
-    Step(static_cast<int>(std::lround(seconds / FRAME)));
+    Step(static_cast<int>(std::lround(seconds / _frameTime)));
 }
 
 void Playtest::Await(const std::function<bool()>& condition, std::string_view what, float seconds) {
-    for (float waited = 0; !condition(); waited += FRAME) {
+    for (float waited = 0; !condition(); waited += _frameTime) {
         if (waited >= seconds) throw PlaytestFailure(fmt::format("timed out waiting for {}", what));
         Step();
     }
@@ -64,7 +64,7 @@ void Playtest::Press(Vec2 point) {
 
 void Playtest::MoveTo(Vec2 point, float seconds) {
     const Vec2 from = std::exchange(_pointer, point);
-    const int steps = std::max(1, static_cast<int>(seconds / FRAME));
+    const int steps = std::max(1, static_cast<int>(seconds / _frameTime));
     for (int i = 1; i <= steps; ++i) {
         const Vec2 along = Lerp(from, point, static_cast<float>(i) / steps);
         Send({.type = InputEvent::Type::PointerMove, .position = Screen::ToWindow().Point(along)});

@@ -28,6 +28,7 @@ public:
     // Commands as in docs/testing.md, one a line. A failure's message starts with its line number.
     void Run(std::string_view script, int firstLine = 1);
 
+    void SetFrameRate(float framesPerSecond) { _frameTime = 1 / framesPerSecond; }
     void Step(int frames = 1);
     void Wait(float seconds);
 
@@ -59,4 +60,5 @@ private:
     std::unique_ptr<DrawList> _drawList;
     std::unique_ptr<Renderer> _renderer;
     Vec2 _pointer;
+    float _frameTime = FRAME;
 };

@@ -1,8 +1,8 @@
 #include "game/stage/StageAnalytics.h"
 
 #include "data/TableUtil.h"
-#include "engine/core/Log.h"
 #include "game/stage/tutorial/TutorialManager.h"
+#include "services/Vaz_Log.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserData_Account.h"
 
@@ -23,11 +23,11 @@ constexpr std::pair<E_Content, const char*> LESSON_EVENTS[] = {
 };
 
 void Send(const std::string& event) {
-    Log::Info("[Analytics] {}", event);
+    Vaz_Log::Inst->Log_Cloud(event, false);
 }
 
 void SendOnce(const std::string& event) {
-    Send(event);
+    Vaz_Log::Inst->Log_Cloud(event, true);
 }
 
 void SendFunnelStep(int stageNo, std::string_view step) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tests/playtest/Playtest.h"
+
+// Plays stages and lessons with the pointer alone.
+class StagePlayer {
+public:
+    explicit StagePlayer(Playtest& game) : _game(game) {}
+
+    // Goes straight to a Stage row. A main stage becomes the player's current one.
+    void Enter(int stageIndex);
+
+    // Serves, cooks, merges and spawns for the waiting orders until the stage has an outcome or the time is up.
+    void Play(float seconds);
+
+    // Touches what the tutorial's overlay offers, until the lesson ends or this many steps are done. In the latter
+    // case it returns with the next offer on screen.
+    void FollowTutorial(int maxTouches = 1000);
+
+private:
+    bool UseMachines();
+    bool MakeUnits();
+
+    Playtest& _game;
+};
