@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/Enums.h"
 #include "engine/core/Object.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Task.h"
@@ -38,9 +39,14 @@ public:
     virtual std::string FindProblem(std::string_view text) const = 0;
     virtual std::string GetSaveData() const = 0;
 
+protected:
+    // Saves, then has the badges of that kind look again.
+    void SaveAndRefresh(E_ReddotType badge);
+
 private:
     // Throws RecordError.
     virtual void Read(std::string_view text) = 0;
+    bool IsStored() const;
 
     std::string _userDataName;
 };

@@ -107,6 +107,7 @@ private:
     int Sum(const std::vector<int>& itemIds) const;
     UserGoodsHandler& HandlerWithoutEffect();
     void TakeByFeeType(E_Item kind, int amount);
+    bool HasPassFor(int monthOrTheme, int year) const;
 
     std::unique_ptr<UserGoodsHandler> _goodsHandler;
 };

@@ -116,5 +116,4 @@ public:
 
 private:
     UD_Refrigerator& Compartment(E_CookLevel level) { return _data.RefrigeratorData[static_cast<int>(level)]; }
-    void SaveAndRefreshMissionBadge();
 };

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "data/Enums.h"
 #include "engine/core/Handle.h"
-#include "engine/core/OrderedMap.h"
 #include "ui/lobby/reddot/ReddotMatchResult.h"
 
 class ReddotRules;
@@ -16,7 +14,6 @@ class UIReddot;
 // calls Update with its kind; the rule then runs once, however many badges share it. The screen manager owns this.
 class UIExtension_Reddot {
 public:
-    using CountReddotDelegate = std::function<void(ReddotMatchResult&)>;
 
     UIExtension_Reddot();
     ~UIExtension_Reddot();
@@ -36,6 +33,5 @@ private:
     void Redraw(const std::vector<E_ReddotType>& types);
 
     std::unique_ptr<ReddotRules> _rules;
-    OrderedMap<E_ReddotType, CountReddotDelegate> _reddotCountLogics;
     std::vector<Handle<UIReddot>> _reddots;
 };
