@@ -114,7 +114,7 @@ Json Write(const std::vector<T>& list) {
 template <class Key, class T>
 Json Write(const OrderedMap<Key, T>& map) {
     Json json = Json::object();
-    for (const auto& [key, value] : map) json[fmt::to_string(key)] = Write(value);
+    for (const auto& [key, value] : map) json[fmt::format("{}", key)] = Write(value);
     return json;
 }
 
