@@ -34,7 +34,6 @@ public:
     // `visual` is the theme's machine, already on the point's stand.
     CookAreaMachine(MachinePoint* point, int order, Node* visual);
     CookAreaMachine(const CookAreaMachine&) = delete;
-    ~CookAreaMachine() override;
 
     void SetBubble(UI_CookBubble* bubble);
     void PlaceBubble();

@@ -43,17 +43,15 @@ public:
 private:
     // True once the run needs no more steps.
     bool Step(float elapsed);
-    // False if the listener ended the run on hearing of it.
-    bool ReportLevel(E_CookLevel level);
     void OnFinishCooking(E_CookLevel level);
     void OnComplete();
+    void ClosePopup();
 
     GameCoroutinePtr _cookRoutine;
     Handle<ICookModuleListener> _listener;
     Handle<UIPopup_GameCookTime> _cookPopup;
     bool isBurnInstants = false;
 
-    Lifetime _run;
     float _cookTime = 0;
     float _burnTime = 0;
     bool _isNoBurn = false;

@@ -50,6 +50,7 @@ private:
     Routine ISetAsset();
     void SetMove(Vec2 destination, bool isActiveOnStart, Action onComplete);
     void StopMove();
+    bool TryBecomeTutorialCustomer();
 
     Handle<CustomerHandler> _customerHandler;
     Handle<Node> _moveTr;

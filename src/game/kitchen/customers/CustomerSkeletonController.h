@@ -30,14 +30,10 @@ public:
     bool SetSkin(std::string_view name);
     bool SetSkin(SkeletonSkin skin) { return SetSkin(EnumName(skin)); }
 
-    // Takes off any costume.
-    void RestoreSkin();
-
 private:
     Routine ResumeLoopAfterOneShot();
 
     Handle<Skeleton> _skeleton;
-    std::string _ownSkin;
     std::optional<SkeletonClip> _currentLoop;
     Task<> _currentOneShot;
 };

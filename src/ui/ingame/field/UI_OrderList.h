@@ -50,7 +50,6 @@ private:
     Handle<Image> _timerBarBg;
     std::vector<Color> _barColors;  // By E_OrderState.
     Handle<Node> _boostEffect;
-    Handle<Node> _likeParent;
     Handle<Node> _likeTr;
     Handle<Node> _dangerObj;
     Handle<Node> _earnEffectObj;

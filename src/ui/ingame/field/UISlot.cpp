@@ -1,0 +1,3 @@
+#include "ui/ingame/field/UISlot.h"
+
+REGISTER_COMPONENT(UISlot, Component)
