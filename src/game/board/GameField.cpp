@@ -10,10 +10,11 @@ REGISTER_COMPONENT(GameField, Component, _anchor_Top, _anchor_Bottom, Optional(_
 
 Task<> GameField::Init(int theme) {
     Theme = theme;
+    // First of the listeners, because the others place things by where the anchors are.
+    GameScene::Inst->AddCameraUpdateEvent(this, [this](Vec2 extraSize) { OnCameraSizeChange(extraSize); });
     if (_mergeBoard) co_await _mergeBoard->Init();
     if (_cookArea) co_await _cookArea->Init();
     if (_sellArea) co_await _sellArea->Init();
-    GameScene::Inst->AddCameraUpdateEvent(this, [this](Vec2 extraSize) { OnCameraSizeChange(extraSize); });
 }
 
 void GameField::OnReset() {

@@ -10,8 +10,8 @@
 #include "game/stage/UI_Stencil.h"
 #include "game/stage/tutorial/TutorialManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/ingame/BoostElement.h"
-#include "ui/ingame/UIOverlay_GameManualBoost.h"
+#include "ui/ingame/boosts/BoostElement.h"
+#include "ui/ingame/boosts/UIOverlay_GameManualBoost.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserData_Goods.h"
 

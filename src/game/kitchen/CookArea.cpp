@@ -61,7 +61,7 @@ int CookArea::GetMachineLimitCount(E_MergeType type) const {
 }
 
 CookAreaMachine* CookArea::AddCookMachine(E_MergeType type, int order) {
-    const auto* points = _machinePoints.Find(type);
+    const auto* points = _machinePoints.TryGet(type);
     if (!points || order < 0 || order >= std::ssize(*points)) return nullptr;
     MachinePoint* point = (*points)[order];
     ResourceAsset* visual = point->Machine ? _machineAssets[type].SubAsset.Pop(point->Machine) : nullptr;

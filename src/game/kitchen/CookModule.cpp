@@ -10,7 +10,7 @@
 #include "game/stage/StageProcess.h"
 #include "game/stage/tutorial/TutorialManager.h"
 #include "ui/framework/UIManager.h"
-#include "ui/ingame/UIPopup_GameCookTime.h"
+#include "ui/ingame/season/UIPopup_GameCookTime.h"
 
 namespace {
 
@@ -70,7 +70,13 @@ void CookModule::StopCookRoutine() {
 }
 
 void CookModule::AddElapsedTime(float seconds) {
-    if (_cookRoutine) _cookRoutine->ElapsedTime += seconds;
+    const GameCoroutinePtr routine = _cookRoutine;
+    if (!routine) return;
+    routine->ElapsedTime += seconds;
+
+    // While the clock is held no step would show it, and a season must open with its finished dishes finished.
+    const bool isHeld = GameScene::Inst->GameState() != E_GameState::RUN;
+    if (isHeld && routine->IsRunning() && Step(routine->ElapsedTime)) routine->Kill();
 }
 
 bool CookModule::Step(float elapsed) {
@@ -142,11 +148,5 @@ void CookModule::OnAddElapsedTimeByPopup(float seconds) {
 }
 
 void CookModule::ClosePopup() {
-    UIPopup_GameCookTime* popup = std::exchange(_cookPopup, nullptr);
-    if (!popup) return;
-    if (popup->UIState() == UIBase::E_UIState::OpenStart) {
-        popup->CloseWhenOpened();
-    } else {
-        popup->CloseUI();
-    }
+    if (UIPopup_GameCookTime* popup = std::exchange(_cookPopup, nullptr)) popup->CloseWhenOpened();
 }

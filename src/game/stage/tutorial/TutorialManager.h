@@ -57,6 +57,7 @@ public:
 
     // The first customer who walks in during a lesson is the one whose mood it plays with; later ones are ignored.
     void SetCustomerAsset(CustomerAsset* figure);
+    bool HasCustomerAsset() const { return _customerAsset != nullptr; }
 
     // What each type of step does. The manager outlives the scenes, so Bind each action to its owner.
     std::map<E_TutorialType, Action> TutorialEvents;
