@@ -22,10 +22,14 @@ void ResourceManager::Init() {
 
 Task<> ResourceManager::LoadManagerAsync() {
     _loadedAtlases.clear();
-    co_await NextFrame();
     for (E_Atlas atlas : EnumValues<E_Atlas>()) {
-        if (Assets::Sprites().HasAtlas(EnumName(atlas))) _loadedAtlases.insert(atlas);
+        // One to a frame, so that the loading screen keeps moving.
+        co_await NextFrame();
+        if (!Assets::Sprites().HasAtlas(EnumName(atlas))) continue;
+        Assets::Preload(EnumName(atlas));
+        _loadedAtlases.insert(atlas);
     }
+    for (const char* sharedArt : {"Kit", "Fx"}) Assets::Preload(sharedArt);
     Util::Log("[ResourceManager] Load Atlas Complete");
 }
 
@@ -77,7 +81,8 @@ Task<Handle<ResourceAsset>> ResourceManager::Instantiate(std::string key, Node* 
     const Prefab* prefab = co_await Assets::LoadPrefabAsync(key);
     if (!parentLife.IsAlive()) co_return nullptr;
 
-    ResourceAsset* asset = AddResourceAssetComponent(prefab ? prefab->Instantiate(_resourceInitParent) : nullptr, parent);
+    ResourceAsset* asset =
+        AddResourceAssetComponent(prefab ? prefab->Instantiate(_resourceInitParent) : nullptr, parent);
     if (asset) {
         Invoke(onLoad, asset);
     } else {

@@ -108,8 +108,8 @@ TEST_F(BaseSceneTest, StartUpRestoresThePlayersSettings) {
     SoundManager::Inst->MuteBGM(true);
     PlayerPrefsManager::Inst->FPS_Save(true);
     PlayerPrefsManager::Inst->Language_Save(E_Language::Ja);
-    Run("wait 0.1\ncrash");
-    game->Await([] { return ManagerRoot::IsLoaded; }, "start-up");
+    game.reset();
+    Start();
     SoundManager::Inst->OnLoaded([] {
         SoundManager::Inst->PlayBGM("bgm_lobby");
         SoundManager::Inst->PlaySFX("ui_button_click");

@@ -7,7 +7,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
 #include "tests/support/GameTest.h"
-#include "ui/framework/goods/EarnGoodsMessage.h"
+#include "ui/framework/goods/EarnGoods.h"
 
 namespace {
 
@@ -41,6 +41,7 @@ TEST_F(EffectManagerTest, RequestsShareOneLoadAndFinishedCopiesAreReused) {
     Show("FX_Merge", doomed);
     Show("FX_Merge");
     doomed->Destroy();
+    World::EndFrame();
     game->Step(2);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0]->Tr()->Position(), Vec2(1, 2));
@@ -63,13 +64,12 @@ TEST_F(EffectManagerTest, EarnedTextShowsItsAmountForAWhile) {
 }
 
 TEST_F(EffectManagerTest, FliesAnIconForEachUnitUpToTen) {
-    for (const auto& [type, quantity, icons] : {std::tuple(E_ItemQntType::Count, 25, 10), {E_ItemQntType::Count, 0, 0},
-                                                {E_ItemQntType::Unlimit, 600, 1}}) {
-        const int nodes = World::NodeCount();
+    for (const auto& [type, quantity, icons] :
+         {std::tuple(E_ItemQntType::Count, 25, 10), {E_ItemQntType::Count, 0, 0}, {E_ItemQntType::Unlimit, 600, 1}}) {
         Fly(type, quantity);
         game->Wait(4);
         EXPECT_EQ(std::exchange(arrivals, 0), icons);
-        EXPECT_EQ(World::NodeCount(), nodes) << "the ready icons suffice";
+        EXPECT_EQ(World::Root().GetComponentsInChildren<EarnGoods>(true).size(), 11u) << "a template and ten icons";
     }
 }
 
@@ -104,6 +104,7 @@ TEST_F(EffectManagerTest, NoInstanceIsLeftBehindForAnOwnerOrParentThatHasGone) {
     Node* doomed = Node::Create("Doomed");
     const auto load = ResourceManager::Inst->GetPrefabAsset("VFX/Fx_Up", doomed);
     doomed->Destroy();
+    World::EndFrame();
     CommonPool<VFXObject>().InitAsync("VFX/Fx_Up", nullptr);
     game->Step(3);
     EXPECT_FALSE(load.Result());

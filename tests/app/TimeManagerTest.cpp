@@ -9,7 +9,6 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/InputEvent.h"
-#include "engine/platform/Preferences.h"
 #include "tests/engine/support/LoopbackSocket.h"
 #include "tests/support/GameTest.h"
 #include "userdata/UserDataManager.h"
@@ -143,7 +142,6 @@ TEST_F(TimeManagerTest, DayWindowsEndWithTheMonth) {
 
 TEST_F(TimeManagerTest, ReadsOlderStampsAndTakesBackAFailedSave) {
     Start();
-    const std::string key = "UserJson_Timer";
     Times().SaveLastDBSaveTime();
     Times().SaveLastDBSaveTimeOnFail(DateTime::MinValue());
     EXPECT_EQ(Times().GetLastDBSaveTime(), DateTime::MinValue());
@@ -159,7 +157,7 @@ TEST_F(TimeManagerTest, ReadsOlderStampsAndTakesBackAFailedSave) {
                  {"2026.12.25 10:00:00", {2026, 12, 25, 10}, false},
                  {"soon", Times().GetCurrentTime(), false}};
     for (const auto& test : cases) {
-        STORE_STAMP
+        const_cast<UserJson_Timer&>(User().Timer->GetData()).Timer["HeartTimer"] = test.text;
         DateTime strict;
         EXPECT_EQ(Times().GetSaveTime(HeartTimer), test.read) << test.text;
         EXPECT_EQ(Times().TryGetSaveTime(HeartTimer, strict), test.isStrict) << test.text;
