@@ -45,14 +45,15 @@ TEST_F(EffectManagerTest, RequestsShareOneLoadAndFinishedCopiesAreReused) {
     game->Step(2);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0]->Tr()->Position(), Vec2(1, 2));
-    const VFXObject* first = shown[0].Get();
 
     game->Wait(3);
     EXPECT_EQ(EffectManager::Inst->GetNode()->Find("Pool")->ChildCount(), 3) << "one template and two copies";
     Show("FX_Merge");
+    Show("FX_Merge");
+    EXPECT_EQ(EffectManager::Inst->GetNode()->Find("Pool")->ChildCount(), 1);
     shown[0].Kill();
     game->Step();
-    EXPECT_EQ(shown[2].Get(), first) << "its earlier user cannot kill it";
+    EXPECT_TRUE(shown.at(2) && shown.at(3)) << "an earlier user cannot kill a copy";
 }
 
 TEST_F(EffectManagerTest, EarnedTextShowsItsAmountForAWhile) {
