@@ -10,6 +10,7 @@
 #include "data/TableManager.h"
 #include "game/stage/tutorial/TutorialManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/shop/purchase/PackageReciveManager.h"
 #include "userdata/UserDataManager.h"
 
 Task<> ManagerRoot::Load() {
@@ -36,6 +37,7 @@ Task<> ManagerRoot::LoadManagers() {
     LoadTableManager();
     co_await LoadManager<SceneMoveManager>("SceneMoveManager");
     co_await LoadManager<UserDataManager>("UserDataManager");
+    co_await LoadManager<PackageReciveManager>("PackageReciveManager");
     co_await LoadManager<ResourceManager>("ResourceManager");
     co_await LoadManager<UIManager>("UIManager");
     co_await LoadManager<EffectManager>("EffectManager");
