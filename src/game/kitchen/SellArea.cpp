@@ -29,7 +29,8 @@ Task<> SellArea::Init() {
     _authoredLocalPos = _areaTr->LocalPosition();
 
     const std::string widgetName = GameScene::Inst->StageModule->Module->GetOrderUIResourceName();
-    const Handle<UI_OrderList> widget = co_await UIManager::Inst->LoadFieldUI<UI_OrderList>(widgetName, ORDER_UI_LAYER, {});
+    const Handle<UI_OrderList> widget =
+        co_await UIManager::Inst->LoadFieldUI<UI_OrderList>(widgetName, ORDER_UI_LAYER, {});
     const auto setUpWidget = [this](UI_OrderList* made) {
         made->Init();
         made->KillEvent = Bind(this, [this](UI_OrderList* finished) { _orderUIPool.Push(finished); });
@@ -118,23 +119,27 @@ void SellArea::OnOrderFinish(Order* order) {
 }
 
 SellArea::OrderPtr SellArea::GetOrderByAreaIndex(int place) const {
-    const auto found = std::ranges::find_if(_currentOrders, [place](const OrderPtr& order) { return order->Index == place; });
+    const auto found =
+        std::ranges::find_if(_currentOrders, [place](const OrderPtr& order) { return order->Index == place; });
     return found == _currentOrders.end() ? nullptr : *found;
 }
 
 int SellArea::GetOrderReadyCount() const {
-    return static_cast<int>(std::ranges::count_if(_currentOrders, [](const OrderPtr& order) { return order->IsReady; }));
+    return static_cast<int>(
+        std::ranges::count_if(_currentOrders, [](const OrderPtr& order) { return order->IsReady; }));
 }
 
 std::vector<SellArea::OrderPtr> SellArea::GetMostInHurryOrders() const {
     std::vector<OrderPtr> orders = _currentOrders;
-    std::stable_sort(orders.begin(), orders.end(),
-                     [](const OrderPtr& a, const OrderPtr& b) { return a->GetHurryPriority() < b->GetHurryPriority(); });
+    std::stable_sort(orders.begin(), orders.end(), [](const OrderPtr& a, const OrderPtr& b) {
+        return a->GetHurryPriority() < b->GetHurryPriority();
+    });
     return orders;
 }
 
 bool SellArea::OnInput_GetTargetAreaIndex(Vec2 position, int& place) const {
-    place = _customerInputRects.FindIndex([position](FieldRect* rect) { return rect->GetIsContainByWorldPos(position); });
+    place =
+        _customerInputRects.FindIndex([position](FieldRect* rect) { return rect->GetIsContainByWorldPos(position); });
     return place >= 0;
 }
 
@@ -155,7 +160,10 @@ float SellArea::PlaceOffset(int place, float rowWidth) const {
 void SellArea::OnCameraSizeUpdate(Vec2 extraSize) {
     _isClampPosByHorizontalSize = extraSize.x <= 1;
     _areaTr->SetLocalPosition(_authoredLocalPos);
-    if (_isClampPosByHorizontalSize) _areaTr->SetPosition({_areaTr->Position().x, _areaClampedYPos});
+    // Never upwards: that would lift the customers off a counter that has gone down with the field's bottom anchor.
+    if (const Vec2 position = _areaTr->Position(); _isClampPosByHorizontalSize && position.y > _areaClampedYPos) {
+        _areaTr->SetPosition({position.x, _areaClampedYPos});
+    }
 
     _orderUIPool.Execute([this](UI_OrderList* widget) { UpdateOrderUIPosition(widget); });
     UpdateCustomerPoints();

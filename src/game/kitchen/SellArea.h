@@ -81,7 +81,7 @@ private:
     float _orderUIAreaWidth = 0;
     float _orderUILocalYPos = 0;
 
-    // In force unless the screen is taller than the reference: a world height, and an anchored one.
+    // Ceilings that hold unless the screen is well taller than the reference: a world height and an anchored one.
     float _areaClampedYPos = 0;
     float _orderUIClampedAnchorYPos = 0;
 
