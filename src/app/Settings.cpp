@@ -11,7 +11,8 @@ Settings Settings::Current;
 
 namespace {
 
-using Member = std::variant<bool Settings::*, int Settings::*, std::string Settings::*, E_VazPlatform Settings::*>;
+using Texts = std::map<std::string, std::string>;
+using Member = std::variant<bool Settings::*, int Settings::*, std::string Settings::*, E_VazPlatform Settings::*, Texts Settings::*>;
 
 #define SETTING(name) {#name, &Settings::name}
 const std::map<std::string, Member> MEMBERS = {
@@ -32,6 +33,7 @@ const std::map<std::string, Member> MEMBERS = {
     SETTING(cloudBucketSuffix),
     SETTING(adUnitInterstitial),
     SETTING(adUnitReward),
+    SETTING(attributionIds),
     SETTING(termsUrl),
     SETTING(termsUrlKorean),
     SETTING(privacyUrl),
@@ -57,6 +59,11 @@ void Read(std::string_view key, const nlohmann::json& json, int& value) {
 void Read(std::string_view key, const nlohmann::json& json, std::string& value) {
     Require(json.is_string(), key, "a text");
     value = json;
+}
+
+void Read(std::string_view key, const nlohmann::json& json, Texts& values) {
+    Require(json.is_object(), key, "an object of texts");
+    for (const auto& [name, text] : json.items()) Read(name, text, values[name]);
 }
 
 template <NamedEnum E>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -32,10 +33,11 @@ struct Settings {
     int networkTimePort = 123;
     std::string webClientId = "sign-in.example.com";
     std::string cloudAppId = "pairfait-local";
-    std::string cloudStorageHost = "https://storage.example.com";
+    std::string cloudStorageHost;  // With its scheme. Empty: the server folder is the file storage.
     std::string cloudBucketSuffix = ".files";
     std::string adUnitInterstitial = "0000000000000001";
     std::string adUnitReward = "0000000000000002";
+    std::map<std::string, std::string> attributionIds;  // By event. One that is not listed gets a made-up identifier.
 
     // Links.
     std::string termsUrl = "https://example.com/pairfait/terms/en";

@@ -12,25 +12,31 @@ namespace TableFiles {
 
 namespace {
 
-// The files are binary, whatever their extension says.
-std::filesystem::path PathOf(std::string_view tableName, Storage storage) {
+std::filesystem::path FolderOf(Storage storage) {
     const Folders& folders = Platform::Get().GetFolders();
-    const auto folder =
-        storage == Storage::BuiltIn ? folders.assets / "Table" : folders.cache / VAZ::Define::LOCAL_TABLE_DATA_DIR;
+    return storage == Storage::BuiltIn ? folders.assets / "Table" : folders.cache / VAZ::Define::LOCAL_TABLE_DATA_DIR;
+}
+
+// The files are binary, whatever their extension says.
+std::filesystem::path PathOf(std::string_view tableName, const std::filesystem::path& folder) {
     return folder / fmt::format("{}.txt", tableName);
 }
 
 int VersionOf(std::string_view tableName, Storage storage) {
-    const auto bytes = Files::Read(PathOf(tableName, storage));
+    const auto bytes = Files::Read(PathOf(tableName, FolderOf(storage)));
     return bytes ? TableBinary::ReadVersion(*bytes) : 0;
 }
 
 }  // namespace
 
 std::unique_ptr<TableSet> Load(Storage storage) {
+    return LoadFolder(FolderOf(storage));
+}
+
+std::unique_ptr<TableSet> LoadFolder(const std::filesystem::path& folder) {
     auto tables = std::make_unique<TableSet>();
     for (Table* table : tables->All()) {
-        const std::filesystem::path path = PathOf(table->Name(), storage);
+        const std::filesystem::path path = PathOf(table->Name(), folder);
         const auto bytes = Files::Read(path);
         if (!bytes) throw TableError(fmt::format("Table {} is missing: {}", table->Name(), path.string()));
         TableBinary::LoadFromStream(*table, *bytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -12,6 +13,7 @@ enum class Storage { BuiltIn = 1, Cache = 2 };
 
 // A fresh set, all from one place. Throws TableError if a file is missing or damaged.
 std::unique_ptr<TableSet> Load(Storage storage);
+std::unique_ptr<TableSet> LoadFolder(const std::filesystem::path& folder);
 
 // Makes the download service take the cache for empty, so that it fetches the set again.
 void ForgetCacheVersion();

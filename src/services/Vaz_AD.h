@@ -42,6 +42,9 @@ public:
 private:
     static constexpr int MAX_RETRY_ATTEMPT = 10;
 
+    static IAdMediation& Mediation();
+    static bool IsOnline();
+
     void OnMediationInitialized();
     void OnAdEvent(AdFormat format, AdEvent event);
     void OnRewardEvent(AdEvent event);
@@ -51,7 +54,7 @@ private:
     void Load(AdFormat format);
     Task<> Retry(AdFormat format, int& attempt);
     Routine PlayReward();
-    Routine WaitForRewardLoad();
+    Routine WaitForLoad(AdFormat format, bool& isLoading);
     Routine PlayInterstitial();
     Routine RepeatInterstitial();
     Routine PlayAppOpen();
@@ -62,14 +65,17 @@ private:
     void OnSuccess_Interstitial();
     void OnFail_Interstitial();
     void OnAdWatchSuccess();
+    void ReportReward(E_RewardADLog type, int shopIndex);
 
     int _retryAttempt_Interstitial = 0;
     int _retryAttempt_Reward = 0;
 
-    Task<> Playing_Interstitial;
-    Task<> Playing_Reward;
-    Task<> Playing_AppOpen;
-    Task<> InterstitialRepeatRoutine;
+    // Each hosts the one routine of its kind, which a callback may replace from inside.
+    Lifetime Playing_Interstitial;
+    Lifetime Playing_Reward;
+    Lifetime Playing_AppOpen;
+    Lifetime InterstitialRepeatRoutine;
+
     bool Playing_Banner = false;
     bool IsLoading_Reward = false;
     bool IsLoading_AppOpen = false;

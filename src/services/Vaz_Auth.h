@@ -44,6 +44,7 @@ private:
     void Login_Apple();
     void Login_Apple_IOS();
     void Login_Apple_AOS();
+    std::function<void(const CloudUser*)> LoginEndCallback();
     void OnLoginEnd(const CloudUser* user);
 
     Action _onLoginSuccess;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/TableVersion.h"
+#include "engine/core/Outcome.h"
 #include "services/VazBase.h"
 
 // Before the tables are loaded, fetches the set that is published for this version of the app, if the cache holds
@@ -36,7 +37,7 @@ public:
 private:
     Routine ILoadTableData();
     std::optional<VAZ::TableVersion> ReadLocalRecord() const;
-    bool Install(std::string_view archive, std::string_view recordText) const;
+    Outcome Install(std::string_view archive, std::string_view recordText) const;
 
     std::filesystem::path _infoFolder;
     std::filesystem::path _dataFolder;

@@ -37,7 +37,7 @@ public:
 private:
     void AuthStateChanged();
     Task<> ActivateRemote();
-    Task<> SignIn(Credential credential, OnSignIn onComplete);
+    void SignIn(Credential credential, OnSignIn onComplete);
     Task<> AwaitSignIn(Task<std::optional<CloudUser>> request, OnSignIn onComplete);
 
     Handle<ICloudAuth> _auth;

@@ -20,8 +20,8 @@ public:
     // unchecked.
     Task<> LoadUserData(std::function<void(UserDataTexts)> onLoadSuccess, OnFailed onLoadFailed);
     // Replaces the whole document.
-    Task<> SaveUserData(Action onSaveSuccess, OnFailed onSaveFailed);
-    Task<> DeleteUserData(std::string userId, Action onDeleteSuccess, OnFailed onDeleteFailed);
+    void SaveUserData(Action onSaveSuccess, OnFailed onSaveFailed);
+    void DeleteUserData(std::string userId, Action onDeleteSuccess, OnFailed onDeleteFailed);
 
     std::string GetSaveUID() const;
     UserDataTexts GetSaveData() const;

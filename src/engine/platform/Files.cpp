@@ -69,6 +69,11 @@ bool Exists(const fs::path& file) {
     return fs::is_regular_file(file, ignored);
 }
 
+bool IsPlainName(std::string_view name) {
+    constexpr std::string_view SPECIAL("/\\:\0", 4);
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(SPECIAL) == std::string_view::npos;
+}
+
 std::optional<std::string> Read(const fs::path& file) {
     const Descriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (!input.IsOpen()) return std::nullopt;

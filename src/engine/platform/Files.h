@@ -14,6 +14,9 @@ namespace Files {
 
 bool Exists(const std::filesystem::path& file);
 
+// Whether a name from outside, joined to a folder, can only mean a file directly in it.
+bool IsPlainName(std::string_view name);
+
 // Nothing for a file that is missing or cannot be read, which differs from an empty one.
 std::optional<std::string> Read(const std::filesystem::path& file);
 

@@ -10,6 +10,7 @@ class IAttribution;
 class ICloud;
 class ICloudAuth;
 class IDocumentStore;
+class IFileStorage;
 class IGameServiceKit;
 class IGoogleSignInKit;
 class INotificationKit;
@@ -24,12 +25,10 @@ public:
     Backends();
     ~Backends() override;
 
-    // The base address of the file storage, without a trailing separator.
-    std::string StorageUrl;
-
     std::unique_ptr<ICloud> Cloud;
     std::unique_ptr<ICloudAuth> Auth;
     std::unique_ptr<IDocumentStore> Documents;
+    std::unique_ptr<IFileStorage> Storage;
     std::unique_ptr<IGoogleSignInKit> GoogleSignIn;
     std::unique_ptr<IGameServiceKit> GameService;
     std::unique_ptr<IAppleSignInKit> AppleSignIn;

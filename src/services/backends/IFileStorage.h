@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Task.h"
+
+// The project's public files.
+class IFileStorage : public Object {
+public:
+    // The bytes of a file, past any cache; nothing when it cannot be had.
+    virtual Task<std::optional<std::string>> Get(std::string path) = 0;
+};
