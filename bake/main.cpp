@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/LaunchOptions.h"
 #include "bake/Baker.h"
 #include "bake/art/BakeArt.h"
 #include "bake/audio/BakeAudio.h"
@@ -12,6 +13,9 @@
 #include "bake/prefabs/BakePrefabs.h"
 #include "bake/tables/BakeTables.h"
 #include "data/TableManager.h"
+#include "data/TableVersion.h"
+#include "engine/platform/Clock.h"
+#include "services/TableArchive.h"
 
 int main(int argc, char** argv) {
     CLI::App app("Bakes Pairfait's assets into the data that the game reads, and checks them.");
@@ -19,6 +23,14 @@ int main(int argc, char** argv) {
     std::filesystem::path out;
     app.add_option("--assets", assets, "The folder of sources")->required()->check(CLI::ExistingDirectory);
     app.add_option("--out", out, "The folder to write")->required();
+    std::filesystem::path storage;
+    std::string appVersion = LaunchOptions().platform.appVersion;
+    int64_t date = std::stoll(Clock().UtcNow().ToString("yyyyMMddHHmmss"));
+    CLI::Option* publish =
+        app.add_option("--publish", storage, "Also puts the tables on this server folder, for download");
+    app.add_option("--app-version", appVersion, "The version of the app that is to take them")->needs(publish);
+    app.add_option("--date", date, "The stamp that tells this set from the one before; by default the time")
+        ->needs(publish);
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -32,6 +44,13 @@ int main(int argc, char** argv) {
         const AssetCatalog catalog = AssetCatalog::OfBakedData(out);
         CheckTables(check, catalog);
         findings.ThrowIfAny();
+
+        if (!storage.empty()) {
+            const VAZ::TableVersion record{appVersion, 1, date, Clock().UtcNow().ToString()};
+            const Outcome published = TableArchive::Publish(out / "Table", storage, appVersion, record);
+            if (!published) throw BakeError("Cannot publish the tables: " + published.error);
+            fmt::print("Published the tables of {} for version {}\n", date, appVersion);
+        }
 
         // Widgets check their strings against the published tables.
         TableManager::RestoreStaticModule(std::move(tables.tables));

@@ -13,6 +13,8 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "game/stage/tutorial/TutorialManager.h"
+#include "services/Vaz_CDN.h"
+#include "services/Vaz_Cloud.h"
 #include "ui/framework/UICanvas.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lobby/reddot/UIExtension_Reddot.h"
@@ -20,8 +22,8 @@
 #include "userdata/UserData_Account.h"
 #include "userdata/UserData_Goods.h"
 
-REGISTER_COMPONENT(SceneRoot, Component, _sceneCam, Optional(_fieldCanvas), Optional(_uiCanvas), Optional(_staticCanvas),
-                   _referenceOrthographicSize, _referenceResolution)
+REGISTER_COMPONENT(SceneRoot, Component, _sceneCam, Optional(_fieldCanvas), Optional(_uiCanvas),
+                   Optional(_staticCanvas), _referenceOrthographicSize, _referenceResolution)
 
 void SceneRoot::OnStart() {
     StartScene();
@@ -49,8 +51,9 @@ Task<> SceneRoot::LoadOnInit() {
 }
 
 Task<> SceneRoot::Load_Table() {
-    TableManager::LoadAll(true);
-    co_return;
+    if (EditorUtil::IsEditor()) co_return TableManager::LoadAll(true);
+    co_await Vaz_CDN::Inst->LoadTableData();
+    TableManager::LoadAll(Vaz_CDN::Inst->IsTableForceResources);
 }
 
 void SceneRoot::LoadUserAccount() {
@@ -90,14 +93,15 @@ Routine SceneRoot::SceneShowProcess() {
 
 bool SceneRoot::CheckAppUpdate() {
     std::string requiredText;
-    if (requiredText.empty()) return true;
+    if (!Vaz_Cloud::Inst->TryGetRemoteValueStr("Game_Version_Update_AOS", requiredText)) return true;
 
     const std::string& ownText = Platform::Get().GetDevice().AppVersion();
     const std::optional<Version> required = Version::Parse(requiredText);
     const std::optional<Version> own = Version::Parse(ownText);
     if (!required || !own) {
         // A typing mistake on the server must not lock every player out.
-        Log::Warning("Cannot compare the required version \"{}\" with \"{}\": no update is asked for", requiredText, ownText);
+        Log::Warning("Cannot compare the required version \"{}\" with \"{}\": no update is asked for", requiredText,
+                     ownText);
         return true;
     }
     if (*required <= *own) return true;

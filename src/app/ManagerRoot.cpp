@@ -9,6 +9,11 @@
 #include "app/Util.h"
 #include "data/TableManager.h"
 #include "game/stage/tutorial/TutorialManager.h"
+#include "services/Vaz_AD.h"
+#include "services/Vaz_Auth.h"
+#include "services/Vaz_Cloud.h"
+#include "services/Vaz_Log.h"
+#include "services/Vaz_UserDB.h"
 #include "ui/framework/UIManager.h"
 #include "ui/shop/purchase/PackageReciveManager.h"
 #include "userdata/UserDataManager.h"
@@ -21,7 +26,11 @@ Task<> ManagerRoot::Load() {
 }
 
 Task<> ManagerRoot::LoadVaz() {
-    co_return;
+    co_await Vaz_Cloud::Inst->Init();
+    Vaz_Auth::Inst->Init();
+    Vaz_AD::Inst->Init();
+    Vaz_Log::Inst->Init();
+    Vaz_UserDB::Inst->Init();
 }
 
 template <class T>

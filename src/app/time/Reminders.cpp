@@ -4,6 +4,7 @@
 #include "app/Util.h"
 #include "data/TableManager.h"
 #include "data/tables/Records.h"
+#include "services/Vaz_LocalPush.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserData_Mission.h"
 
@@ -24,10 +25,13 @@ constexpr int DEFAULT_CHANNEL = 0;
 }  // namespace
 
 void TimeManager::ScheduleReminders() {
+    Vaz_LocalPush::Init();
+    Vaz_LocalPush::RemoveAllNotification();
     SetTimeLocalPush();
 }
 
 void TimeManager::ScheduleFarewellReminders() {
+    Vaz_LocalPush::RemoveAllNotification();
     UserData_Mission& missions = *UserDataManager::Inst->Mission;
     if (missions.CheckRemainReward()) Set24HourLaterPush(MISSION_REWARD_WAITING);
     if (missions.GetData().RouletteCnt == 0) Set24HourLaterPush(ROULETTE_WAITING);
@@ -51,5 +55,6 @@ void TimeManager::SetLocalTimePush(int hour, int index) {
 void TimeManager::SendLocalPushList(int localPushIndex, int pushTime) {
     const Table_LocalNotification_Data* row = TableManager::LocalNotification->Find(localPushIndex);
     if (pushTime <= 0 || !row || row->Index <= 0) return;
-    (void)DEFAULT_CHANNEL;
+    Vaz_LocalPush::SendNotification(DEFAULT_CHANNEL, localPushIndex, Util::GetDes(row->Title),
+                                    Util::GetDes(row->Content), pushTime, "");
 }
