@@ -3,11 +3,13 @@
 #include "app/ManagerRoot.h"
 #include "app/PlayerPrefsManager.h"
 #include "app/SoundManager.h"
+#include "app/Util.h"
 #include "data/TableManager.h"
 #include "data/tables/Table_Config_Setting.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Camera.h"
+#include "services/local/LocalServer.h"
 #include "tests/support/GameTest.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserData_Goods.h"
@@ -69,6 +71,19 @@ TEST_F(BaseSceneTest, AMoveRunsTheStepsAndCarriesItsOwnParameters) {
     EXPECT_EQ(MoveWith({{"Load", "throw"}}), "init load ");
     EXPECT_TRUE(game->HasLogged("the oven is on fire"));
     EXPECT_EQ(World::FindAll<ManagerRoot>().size(), 1u);
+}
+
+TEST_F(BaseSceneTest, OnlyANewerRequiredVersionStopsTheScene) {
+    options.platform.appVersion = "1.2";
+    options.settings.serverFolder = home.Path() / "server";
+    for (const auto& [required, stops] : {std::pair("1.2.0", true), {"1.2", false}, {"1.10", true}, {"soon", false}}) {
+        SCOPED_TRACE(required);
+        Util::SaveTextFile(options.settings.serverFolder, LocalServer::REMOTE_CONFIG_FILE,
+                           fmt::format(R"({{"Game_Version_Update_AOS": "{}"}})", required));
+        game.reset();
+        EXPECT_EQ(MoveWith({}), stops ? "init load " : "init load open show ");
+        Run(stops ? "expect UI_Popup_Common_VerUpdate" : "expect-no UI_Popup_Common_VerUpdate");
+    }
 }
 
 TEST_F(BaseSceneTest, OnlyAFreshAccountIsGivenHearts) {

@@ -9,6 +9,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/InputEvent.h"
+#include "services/backends/Backends.h"
+#include "services/backends/INotificationKit.h"
 #include "tests/engine/support/LoopbackSocket.h"
 #include "tests/support/GameTest.h"
 #include "userdata/UserDataManager.h"
@@ -199,6 +201,28 @@ TEST_F(TimeManagerTest, TheNetworksTimeOnlyMarksNow) {
     EXPECT_EQ(markerAfterQuery(), DateTimeKind::Local);
     responder.join();
     EXPECT_EQ(request, '\x1B' + std::string(47, '\0'));
+}
+
+TEST_F(TimeManagerTest, ATimeCheckAndAQuitEachReplaceTheReminders) {
+    using FireTimes = std::map<int, std::string>;
+    struct Recorder : INotificationKit {
+        explicit Recorder(FireTimes& times) : times(times) {}
+        void RegisterChannel(NotificationChannel) override {}
+        void Schedule(Notification reminder) override { times[reminder.id] = reminder.fireTimeUtc.ToString("dd HH:mm"); }
+        void CancelAll() override { times.clear(); }
+        std::optional<Notification> OpeningNotification() const override { return std::nullopt; }
+        FireTimes& times;
+    };
+    FireTimes times;
+    StartAt({2027, 3, 10, 10});
+    Backends::Inst->Notifications = std::make_unique<Recorder>(times);
+
+    CheckAt({2027, 3, 10, 10, 30});
+    EXPECT_EQ(times, FireTimes({{1, "11 10:30"}, {2, "11 09:00"}, {3, "10 12:00"}, {4, "10 18:00"}, {5, "10 21:00"}}));
+    CheckAt({2027, 3, 10, 12});
+    EXPECT_FALSE(times.contains(3)) << "the player is here at that very moment";
+    game.reset();
+    EXPECT_EQ(times, FireTimes({{7, "11 12:00"}}));
 }
 
 TEST_F(TimeManagerTest, LeavingDuringStartUpTouchesNothing) {
