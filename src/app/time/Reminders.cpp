@@ -31,6 +31,8 @@ void TimeManager::ScheduleReminders() {
 }
 
 void TimeManager::ScheduleFarewellReminders() {
+    // A new player may quit the first stage before any time check has registered the channels.
+    Vaz_LocalPush::Init();
     Vaz_LocalPush::RemoveAllNotification();
     UserData_Mission& missions = *UserDataManager::Inst->Mission;
     if (missions.CheckRemainReward()) Set24HourLaterPush(MISSION_REWARD_WAITING);
