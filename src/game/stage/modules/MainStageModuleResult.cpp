@@ -59,6 +59,8 @@ void MainStageModule::Win() {
 }
 
 void MainStageModule::OnSetResult(E_GameState state, std::function<void()> onResult) {
+    // A dish in the air can end the stage while a boost is being aimed.
+    GameScene::Inst->CloseInGameStencil();
     GameScene::Inst->SetGameState(state);
     GameScene::Inst->StartCoroutine(AwaitFlyingIcons(std::move(onResult)));
 }
