@@ -40,6 +40,10 @@ void World::LoadScene(std::string name, Action onLoaded) {
     requestedScene = {std::move(name), std::move(onLoaded)};
 }
 
+bool World::IsSceneChanging() {
+    return requestedScene.has_value();
+}
+
 const std::string& World::SceneName() {
     return sceneName;
 }
@@ -56,7 +60,8 @@ void World::UpdateComponents() {
 
     for (size_t i = 0; i < updating.size(); ++i) {
         Component* component = updating[i];
-        if (component && component->_isEnabled && component->_isStarted) Guarded([component] { component->OnUpdate(); });
+        if (component && component->_isEnabled && component->_isStarted)
+            Guarded([component] { component->OnUpdate(); });
     }
     std::erase_if(updating, [](const Handle<Component>& component) {
         if (!component) return true;
@@ -97,7 +102,8 @@ void World::Clear() {
 }
 
 void World::ListForUpdates(Component& component) {
-    if (component._wantsUpdates && !std::exchange(component._isListedForUpdates, true)) updating.emplace_back(&component);
+    if (component._wantsUpdates && !std::exchange(component._isListedForUpdates, true))
+        updating.emplace_back(&component);
 }
 
 void World::DestroyLater(Node& node) {

@@ -14,6 +14,7 @@ public:
     // Replaces the current scene by assets/scenes/<name>.xml at the end of the frame. `onLoaded` runs in the next
     // frame, after the new components' OnStart.
     static void LoadScene(std::string name, Action onLoaded = nullptr);
+    static bool IsSceneChanging();
     static const std::string& SceneName();
 
     // Among the nodes that are shown.

@@ -3,6 +3,7 @@
 #include "app/SoundManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Layout.h"
+#include "engine/scene/World.h"
 #include "ui/framework/UICanvas.h"
 #include "ui/framework/UIManager.h"
 
@@ -65,7 +66,8 @@ void UIBase::SetUIState(E_UIState state) {
     switch (state) {
         case E_UIState::OpenStart:
             // A screen that was closing is still shown, so nothing else would take it out of its closing pose.
-            if (Animator* animator = _uiAnimator.GetAnimator(); animator && previous > E_UIState::Opened) animator->Restart();
+            if (Animator* animator = _uiAnimator.GetAnimator(); animator && previous > E_UIState::Opened)
+                animator->Restart();
             return EnterOpenStart();
         case E_UIState::Opened:
             return EnterOpened();
@@ -134,6 +136,6 @@ void UIBase::UpdateUILayoutElements() {
 Action WhileOpened(const Component* widget, Action action) {
     return Bind(widget, [widget, action = std::move(action)] {
         const UIBase* screen = widget->GetNode()->GetComponentInParent<UIBase>();
-        if (screen && screen->UIState() == UIBase::E_UIState::Opened) Invoke(action);
+        if (screen && screen->UIState() == UIBase::E_UIState::Opened && !World::IsSceneChanging()) Invoke(action);
     });
 }

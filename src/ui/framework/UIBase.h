@@ -95,5 +95,5 @@ private:
 };
 
 // The action of a button that pays or grants. It runs only while the screen that `widget` is, or lies in, is Opened, so
-// a second tap during the opening or closing animation does nothing.
+// a second tap during the opening or closing animation, or once the scene is being left, does nothing.
 Action WhileOpened(const Component* widget, Action action);

@@ -3,7 +3,10 @@
 #include "ui/framework/UIPopup.h"
 #include "ui/ingame/boosts/BoostElement.h"
 
-// A popup with the row of auto-boost slots. A tap picks an owned boost, or offers to buy one that is not owned.
+struct Table_Stage_Data;
+
+// A popup about one stage, with the row of auto-boost slots. A tap picks an owned boost, or offers to buy one that is
+// not owned.
 class AutoBoostPopup : public UIPopup {
     COMPONENT(AutoBoostPopup)
 
@@ -15,6 +18,8 @@ public:
 
 protected:
     void OnUIInit() override;
+
+    static std::string StageTitle(const Table_Stage_Data& stage);
 
     void SetBoosterElems(int stageIndex);
     virtual void OnClickBoost(BoostElement* slot);

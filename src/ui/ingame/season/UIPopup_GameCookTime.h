@@ -26,6 +26,5 @@ private:
 
     int _currentGemPrice = -1;
     float _secondsLeft = 0;
-    E_ButtonColor _adButtonColor = E_ButtonColor::NONE;
     std::function<void(float)> _successAction;
 };

@@ -2,8 +2,6 @@
 
 #include "ui/ingame/boosts/AutoBoostPopup.h"
 
-struct Table_Stage_Data;
-
 // A popup from which a stage is started for a heart: it shows the stage's number, difficulty and goals above the
 // auto-boost slots.
 class StageCardPopup : public AutoBoostPopup {

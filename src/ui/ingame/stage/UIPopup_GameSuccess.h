@@ -33,7 +33,7 @@ private:
     void OnClick_Continue();
 
     std::vector<Handle<PackageItem>> _rewardBaseItems;
-    std::map<E_RewardLevel, std::shared_ptr<CommonPool<PackageItem>>> _rewardItemPools;
+    std::map<E_RewardLevel, CommonPool<PackageItem>> _rewardItemPools;
     Handle<UIButton> _continueButton;
     Handle<UIButton> _doubleButton;
 

@@ -33,7 +33,7 @@ private:
     static bool GetIsDescFull(E_BuffType type);
     static const Sprite* GetSymbolIcon(const Table_Upgrade_Data& level);
 
-    void HandleMaxOrLockedState(bool isLocked, const Table_Upgrade_Data& current);
+    void HandleMaxOrLockedState(bool isLocked);
     void SetChange(const Table_Upgrade_Data& current, const Table_Upgrade_Data& next);
     void SetPrice(int gemPrice, int coinPrice);
     void SetStars(int level, int maxLevel);
@@ -43,7 +43,6 @@ private:
     PurchaseAction _onClickCb;
     Handle<UIButton> _gemBtn;
     Handle<UIText> _upgradeText;
-    Handle<Image> _icon;
     Handle<Image> _iconGem;
     Handle<Image> _iconCoin;
     Handle<UIText> _textGem;
