@@ -8,17 +8,21 @@ namespace {
 
 class AutoMergeTest : public BoardTest {
 protected:
-    AutoMergeTest() { StartStage(); }
+    AutoMergeTest() { StartStage(SEASON_STAGE); }
 
     void RunFor(float seconds) {
         Board().AutoMerge.RunAutoMerge(seconds, [this](float left) { secondsLeft = left; }, [this] { ++completions; });
     }
 
-    // In units of level 1.
+    // In food of level 1. Coins turn up by themselves.
+    static int WorthOf(const MergeUnit* unit) {
+        return unit->MergeData()->Type == E_MergeType::Food ? (1 << unit->MergeData()->Level) / 2 : 0;
+    }
+
     static int Worth() {
         int worth = 0;
         Board().IterateMergeBoard([&](MergeUnit* unit) {
-            worth += (1 << unit->MergeData()->Level) / 2;
+            worth += WorthOf(unit);
             return false;
         });
         return worth;
@@ -86,9 +90,9 @@ TEST_F(AutoMergeTest, ASlideWhoseTargetLeavesGoesHomeAndSparesTheTargetsSuccesso
     RunFor(20);
     game->Wait(0.5f);
     Board().GetUnit(6, 0)->Kill();
-    Board().PutSpawnerUnit(6, 0, E_MergeType::Drink);
+    Board().PutSpawnerUnit(6, 0, E_MergeType::Food);
     ExpectSettled();
-    EXPECT_EQ(Picture(), "1.....D");
+    EXPECT_EQ(Picture(), "1.....F");
 }
 
 TEST_F(AutoMergeTest, AResetEndsTheRunWithoutCompletingIt) {
@@ -102,12 +106,22 @@ TEST_F(AutoMergeTest, AResetEndsTheRunWithoutCompletingIt) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(AutoMergeTest, TheSeasonKeepsTheBoardWhenLeftInTheMiddleOfAMerge) {
+    Lay("F11.2");
+    game->Drag(At(0), At(0, 1));
+    RunFor(20);
+    game->Await([] { return Picture() == "..2.2/F"; }, "the first merge");
+    EnterStage(SEASON_STAGE);
+    EXPECT_EQ(Picture(), "..2.2/F");
+    ExpectSettled();
+}
+
 // Gestures are left half done on purpose, so that everything happens in the middle of everything else.
 TEST_F(AutoMergeTest, NoOrderOfEventsLosesOrDoublesAUnit) {
     std::mt19937 random(7);
     const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
     const auto someCell = [&] { return At(below(7), below(3)); };
-    Lay("F11a22D/1aa13b1/211b");
+    Lay("F111223/1221311/2112");
     int worth = Worth();
     bool isPressed = false;
 
@@ -119,11 +133,11 @@ TEST_F(AutoMergeTest, NoOrderOfEventsLosesOrDoublesAUnit) {
             game->MoveTo(someCell(), 0.05f * below(3));
             if (below(3) != 0 && std::exchange(isPressed, false)) game->Release();
         } else if (kind < 15) {
-            Board().AddUnitFromSpawner(below(3) ? E_MergeType::Food : E_MergeType::Drink, {});
+            Board().AddUnitFromSpawner(E_MergeType::Food, {});
             ASSERT_LE(Worth() - worth, 1);
             worth = Worth();
         } else if (MergeUnit* unit = Board().GetUnit(below(7), below(3)); kind == 15 && unit) {
-            worth -= (1 << unit->MergeData()->Level) / 2;
+            worth -= WorthOf(unit);
             unit->Kill();
         } else if (kind == 16) {
             Board().TryLevelChange(unit, -1);
