@@ -76,6 +76,14 @@ void RemoveFirst(E_MergeType type) {
     if (MergeUnit* unit = FirstUnit(Unit, type)) unit->Kill();
 }
 
+// Lasts to the end of the frame, by when the overlay has read it.
+Node* PointBeside(const Node& node, Vec2 offset) {
+    Node* point = Node::Create("TemporaryTransform", node.Parent());
+    point->SetLocalPosition(node.LocalPosition() + offset);
+    point->Destroy();
+    return point;
+}
+
 Node* FindTarget(MergeUnit::E_UnitType kind, E_MergeType type, E_TutorialType stepType) {
     if (stepType == E_TutorialType::SelectBurn || stepType == E_TutorialType::SelectCook) {
         const CookAreaMachine* machine = FirstMachine(type);
@@ -83,16 +91,13 @@ Node* FindTarget(MergeUnit::E_UnitType kind, E_MergeType type, E_TutorialType st
     }
     if (stepType == E_TutorialType::SelectBoost52003) {
         const FieldRect* place = FirstCounterPlace();
-        return place ? place->GetNode() : nullptr;
+        // The customer stands in its lower half.
+        return place ? PointBeside(*place->GetNode(), {0, -place->SIZE_Y / 4}) : nullptr;
     }
 
     const MergeUnit* unit = FirstUnit(kind, type);
     if (!unit) return nullptr;
-    if (stepType != E_TutorialType::DragMerge) return unit->InputTr();
-    Node* between = Node::Create("TemporaryTransform", unit->InputTr()->Parent());
-    between->SetLocalPosition(unit->InputTr()->LocalPosition() + DRAG_POINTER_OFFSET);
-    between->Destroy();  // At the end of the frame, once the overlay has read it.
-    return between;
+    return stepType == E_TutorialType::DragMerge ? PointBeside(*unit->InputTr(), DRAG_POINTER_OFFSET) : unit->InputTr();
 }
 
 }  // namespace

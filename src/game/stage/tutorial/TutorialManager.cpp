@@ -7,6 +7,8 @@
 #include "data/TableManager.h"
 #include "data/TableUtil.h"
 #include "game/board/GameField.h"
+#include "game/kitchen/CookArea.h"
+#include "game/kitchen/CookAreaMachine.h"
 #include "game/kitchen/SellArea.h"
 #include "game/kitchen/customers/CustomerAsset.h"
 #include "game/stage/GameScene.h"
@@ -37,6 +39,17 @@ void PauseStage(bool isPaused) {
 
 bool IsAnyOrderReady() {
     return GameScene::Inst && GameScene::Inst->Field && GameScene::Inst->Field->Sell()->GetOrderReadyCount() > 0;
+}
+
+// Any arriving customer ends the wait for a dish, but there is nothing to serve until it is done.
+bool IsDishStillCooking(const Table_Tutorial_Data& step) {
+    bool isCooking = false;
+    if (step.Type != E_TutorialType::SelectCook || !GameScene::Inst) return false;
+    GameScene::Inst->Field->Cook()->IterateCookArea([&](const CookAreaMachine* machine) {
+        isCooking = machine->Type == step.MergeType && machine->CookLevel == E_CookLevel::Merge;
+        return machine->Type == step.MergeType;
+    });
+    return isCooking;
 }
 
 template <class Key>
@@ -130,7 +143,7 @@ void TutorialManager::SetCustomerAsset(CustomerAsset* figure) {
 
 Routine TutorialManager::RunProgressLoop() {
     while (!_isTutoFinish) {
-        co_await Until([this] { return _isTutoNext && _tutorialData; });
+        co_await Until([this] { return _isTutoNext && _tutorialData && !IsDishStillCooking(*_tutorialData); });
         // One frame of play, in which the first customer jumps to the counter.
         co_await NextFrame();
 
@@ -198,6 +211,8 @@ void TutorialManager::EndGroup(const Table_Tutorial_Data& lastStep, bool isLastG
     }
     _tutorialUI->DeactiveAll();
 
+    // A boost that the lesson lent goes back.
+    UIManager::Inst->UpdateGoodsUI();
     // The popups that were queued on arrival have waited for the lesson.
     UIManager::Inst->PlayPopupSequence();
 }

@@ -125,6 +125,10 @@ void UI_Common_TutorialSelect::FollowTarget() {
     _stencilHoleArea->SetPosition(center);
     _stencilButton_1->GetNode()->SetPlacement(_stencilHoleArea->GetPlacement());
     _tutorialFingerTr->SetPosition(center);
+
+    // Near the bottom of the screen the hand comes from above.
+    const bool fitsBelow = _tutorialFingerTr->WorldRect().min.y >= GetNode()->WorldRect().min.y;
+    _tutorialFingerTr->SetLocalScale({1, fitsBelow ? 1.f : -1.f});
 }
 
 void UI_Common_TutorialSelect::Present() {

@@ -147,6 +147,9 @@ void BoostElement::OnOffRunningAnim(bool isOn) {
 }
 
 void BoostElement::ClickAsReady() {
+    // A lesson lends one to a player who has none.
+    const int owned = UserDataManager::Inst->Goods->GetItem(_data->ItemData_Default->Index);
+    _textQuantity->SetString(Format("x{0}", std::max(owned, 1)));
     ApplyState(E_BoostElemState::Ready);
     Invoke(_clickAction, this);
 }
