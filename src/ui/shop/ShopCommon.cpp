@@ -21,6 +21,6 @@ std::string ShopCommon::ClockText(int seconds) {
     return Util::GetTimeString(seconds, {Util::E_TimeUnit::HOUR, Util::E_TimeUnit::MIN, Util::E_TimeUnit::SEC});
 }
 
-void ShopCommon::OnAdFailed(E_RewardADFailType) {
+void ShopCommon::OnAdFailed() {
     UIManager::Inst->ShowToastMessage("fail");
 }

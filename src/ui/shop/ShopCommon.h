@@ -24,6 +24,6 @@ void SetAvailable(UIButton* button, bool isAvailable);
 // "01:02:05".
 std::string ClockText(int seconds);
 
-void OnAdFailed(E_RewardADFailType reason);
+void OnAdFailed();
 
 }  // namespace ShopCommon

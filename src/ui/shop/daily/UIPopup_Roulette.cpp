@@ -99,10 +99,10 @@ void UIPopup_Roulette::OnClick_Spin() {
 void UIPopup_Roulette::AddLog(const char* spinKind) {
     const int count = PlayerPrefsManager::Inst->GetInt(DefineUtil::ROULETTECOUNT) + 1;
     PlayerPrefsManager::Inst->SetInt(DefineUtil::ROULETTECOUNT, count);
-    Vaz_Log::Inst->Log_Cloud("m_roulette", false,
+    Vaz_Log::Inst->Log_Cloud("m_roulette",
                              {{"a_count", std::to_string(count)},
                               {"type", spinKind},
-                              {"skip", Format("{0}", Vaz_AD::Inst->IsSkipReward())}});
+                              {"skip", Format("{0}", Vaz_AD::Inst->IsSkipReward())}}, false);
 }
 
 int UIPopup_Roulette::DrawSection(const Prizes& prizes) {

@@ -12,8 +12,7 @@ void UIPopup_RewardConfirm::OnUIInit() {
     UIPopup::OnUIInit();
     rewardButton->SetListener([this] { OnClick_Close(); });
     rewardx2Button->SetListener(WhileOpened(this, [this] {
-        Vaz_AD::Inst->ShowRewardAd(E_RewardADLog::DoubleCoin, -1, TakeAction(true),
-                                   [takeSingle = TakeAction(false)](E_RewardADFailType) { takeSingle(); });
+        Vaz_AD::Inst->ShowRewardAd(E_RewardADLog::DoubleCoin, -1, TakeAction(true), TakeAction(false));
     }));
 }
 
