@@ -10,8 +10,10 @@
 #include "ui/framework/UICanvas.h"
 #include "ui/framework/UIPopup.h"
 #include "ui/lobby/reddot/UIExtension_Reddot.h"
+#include "ui/shop/purchase/UIExtension_Shop.h"
 
-UIManager::UIManager() : Reddot(std::make_shared<UIExtension_Reddot>()) {}
+UIManager::UIManager()
+    : Extension_Shop(std::make_shared<UIExtension_Shop>()), Reddot(std::make_shared<UIExtension_Reddot>()) {}
 
 UIManager::~UIManager() = default;
 

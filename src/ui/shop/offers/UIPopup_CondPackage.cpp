@@ -8,7 +8,6 @@
 #include "data/TableManager.h"
 #include "data/TableUtil.h"
 #include "ui/framework/UIManager.h"
-#include "ui/lobby/UIBase_Main_Lobby.h"
 #include "ui/lobby/reddot/UIExtension_Reddot.h"
 #include "ui/shop/purchase/UIExtension_Shop.h"
 #include "userdata/UserDataManager.h"
@@ -28,8 +27,6 @@ void UIPopup_CondPackage::OnUIOpen() {
     const bool isFirstOpen = GetParam<bool>("IsFirstOpen");
     if (isFirstOpen) {
         UserDataManager::Inst->CondPackage->OpenCondPackage(_data);
-        auto* lobby = UIManager::Inst->GetUI<UIBase_Main_Lobby>("UI_Base_Main_Lobby", E_UICanvas::Field);
-        if (lobby) lobby->UpdateCondPackageButtons();
     }
     SetNewMark(isFirstOpen);
     SetTime();

@@ -4,7 +4,7 @@
 
 #include "data/tables/ShopRecords.h"
 
-ShopCatalog::ShopCatalog(std::span<const Table_Shop_Data> rows, E_LanguageGroup nationalGroup) {
+ShopCatalog::ShopCatalog(const std::deque<Table_Shop_Data>& rows, E_LanguageGroup nationalGroup) {
     for (const Table_Shop_Data& row : rows) {
         const int tier = row.TierGroup.empty() ? 0 : row.TierGroup.front();
         if (!row.IsEnabled || (tier > 0 && tier != static_cast<int>(nationalGroup))) continue;

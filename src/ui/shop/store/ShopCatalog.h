@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <map>
-#include <span>
 #include <vector>
 
 #include "data/Enums.h"
@@ -15,7 +15,7 @@ public:
     using Products = std::vector<const Table_Shop_Data*>;
 
     ShopCatalog() = default;
-    ShopCatalog(std::span<const Table_Shop_Data> rows, E_LanguageGroup nationalGroup);
+    ShopCatalog(const std::deque<Table_Shop_Data>& rows, E_LanguageGroup nationalGroup);
 
     // Section after section.
     Products Of(E_Shop_Category category) const;
