@@ -137,7 +137,7 @@ TEST_F(OrderTest, TheBonusCustomerStaysAndOrdersAgainAfterAContinue) {
     game->Wait(Config().CustomerVisitTime + 0.1f);
     for (size_t dish = 0; dish < order->Elems.size(); ++dish) ServeEgg();
     Goods().AddGoods(E_Item::Gem, 1000);
-    Run("await UI_Popup_Game_Continue\ntap Pay/Buy");
+    Run("await UI_Popup_Game_Continue\ntap ForGems/Pay");
     AwaitState(E_GameState::RUN);
     game->Wait(Config().BonusCustomerOrderTime + 0.1f);
 
