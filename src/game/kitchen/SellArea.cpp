@@ -40,6 +40,8 @@ Task<> SellArea::Init() {
 
     const Handle<Customer> customer =
         co_await ResourceManager::Inst->GetPrefabAsset<Customer>("Game/Content/Customer", _areaTr);
+    // It was loaded at the origin of the world, but walks in the counter's space.
+    if (customer) customer->GetNode()->SetLocalPosition({});
     // As many may be walking out as are walking in.
     Customers.Init(customer, _areaTr, 2 * StageMaxCustomers, _customerSpeed, _customerBaseScale);
     GameScene::Inst->AddCameraUpdateEvent(this, [this](Vec2 extraSize) { OnCameraSizeUpdate(extraSize); });
