@@ -1,9 +1,4 @@
-#include "engine/scene/SpriteRenderer.h"
-#include "game/kitchen/MachinePoint.h"
 #include "tests/game/kitchen/KitchenTest.h"
-#include "ui/framework/UIManager.h"
-#include "ui/ingame/season/UIPopup_GameCookTime.h"
-#include "userdata/UserData_Season.h"
 
 namespace {
 
@@ -85,12 +80,13 @@ protected:
 
 TEST_F(SeasonKitchenTest, TheCookTimePopupBelongsToTheMachineItWasLastOpenedFor) {
     const CookAreaMachine& quick = Bake(4);
-    const CookAreaMachine& slow = Bake(8);
+    const CookAreaMachine& slow = Bake(1000);
     TapAt(quick.GetPos());
-    Run("await UI_Popup_Season_Continue\nkey Escape\nawait-no UI_Popup_Season_Continue");
+    Run("await UI_Popup_Season_Continue\ntap UI_Popup_Season_Continue/Close\nawait-no UI_Popup_Season_Continue");
     TapAt(slow.GetPos());
     game->Await([&] { return quick.CookLevel == E_CookLevel::Cook; }, "the first dish");
-    Run("wait 1\nexpect UI_Popup_Season_Continue\nawait-no UI_Popup_Season_Continue");
+    Goods().AddGoods(E_Item::Gem, 100);
+    Run("wait 1\ntap ForGems/Pay\nawait-no UI_Popup_Season_Continue");
     EXPECT_EQ(slow.CookLevel, E_CookLevel::Cook);
 }
 

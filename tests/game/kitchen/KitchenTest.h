@@ -8,6 +8,7 @@
 #include "game/kitchen/orders/MainTimeOrder.h"
 #include "game/stage/modules/MainStageModule.h"
 #include "tests/game/stage/StageTest.h"
+#include "userdata/UserData_Stage.h"
 #include "userdata/UserData_Upgrade.h"
 
 // A long Pancake Café stage in which every customer is the cat, waits 20 s, and orders the same. Its egg cooks in 2 s,
@@ -24,6 +25,7 @@ protected:
 
     void SetUp() override {
         StageTest::SetUp();
+        UserDataManager::Inst->Stage->SaveStageByIndex(STAGE);  // Past the free auto-serve, for the season too.
         Stage().EndValue = 1000;
         Stage().MissionValue = 100000;
         for (const Table_Customer_Data& customer : TableManager::Customer->Rows()) {
