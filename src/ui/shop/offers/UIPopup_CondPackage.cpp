@@ -8,6 +8,8 @@
 #include "data/TableManager.h"
 #include "data/TableUtil.h"
 #include "ui/framework/UIManager.h"
+#include "ui/lobby/MainScene.h"
+#include "ui/lobby/home/UIBase_Main_Lobby.h"
 #include "ui/lobby/reddot/UIExtension_Reddot.h"
 #include "ui/shop/purchase/UIExtension_Shop.h"
 #include "userdata/UserDataManager.h"
@@ -27,6 +29,7 @@ void UIPopup_CondPackage::OnUIOpen() {
     const bool isFirstOpen = GetParam<bool>("IsFirstOpen");
     if (isFirstOpen) {
         UserDataManager::Inst->CondPackage->OpenCondPackage(_data);
+        if (MainScene::Inst && MainScene::Inst->LobbyUI) MainScene::Inst->LobbyUI->UpdateCondPackageButtons();
     }
     SetNewMark(isFirstOpen);
     SetTime();

@@ -9,6 +9,9 @@
 #include "engine/core/Time.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/widgets/UIButtonAnimator.h"
+#include "ui/lobby/MainScene.h"
+#include "ui/lobby/bars/UIBase_Main_Bottom.h"
+#include "ui/lobby/home/UIBase_Main_Lobby.h"
 #include "ui/shop/ShopCommon.h"
 #include "ui/shop/offers/UIPopup_VipPackage.h"
 #include "ui/shop/purchase/PackageReciveManager.h"
@@ -22,11 +25,6 @@ constexpr std::array TABS{E_Shop_Category::Package, E_Shop_Category::Boost, E_Sh
 constexpr int SECONDS_PER_HOUR = 3600;
 constexpr float PAUSE_AFTER_DISCOUNT = 2;
 constexpr double DOUBLE_TAP_SECONDS = 0.4;
-
-// Null in the season stage.
-UIBase* LobbyTabBar() {
-    return UIManager::Inst->GetUI("UI_Base_Main_Bottom", E_UICanvas::UI);
-}
 
 }  // namespace
 
@@ -49,7 +47,7 @@ void UIPopup_Main_Shop::OnUIInit() {
 
 void UIPopup_Main_Shop::OnUIOpen() {
     UserDataManager::Inst->Shop->ResetLimitedShop();
-    if (UIBase* tabBar = LobbyTabBar()) tabBar->CloseUI();
+    if (UIBase* tabBar = UIManager::Inst->UiBase_Main_Bottom()) tabBar->CloseUI();
     UIManager::Inst->UpdateGoodsUI();
 
     const auto wanted = std::ranges::find(TABS, GetParam<E_Shop_Category>("ShopCategory"));
@@ -58,7 +56,10 @@ void UIPopup_Main_Shop::OnUIOpen() {
 }
 
 void UIPopup_Main_Shop::OnUICloseEnd() {
-    if (UIBase* tabBar = LobbyTabBar()) tabBar->OpenUI();
+    if (UIBase* tabBar = UIManager::Inst->UiBase_Main_Bottom()) tabBar->OpenUI();
+
+    // The lobby may still be offering what was just bought here.
+    if (MainScene::Inst && MainScene::Inst->LobbyUI) MainScene::Inst->LobbyUI->SetButtonActive();
 }
 
 void UIPopup_Main_Shop::SelectTab(size_t tab) {
