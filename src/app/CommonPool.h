@@ -68,8 +68,9 @@ public:
         if (!obj) return nullptr;
         Node* node = obj->GetNode();
         if (parent && node->Parent() != parent) node->SetParent(parent);
-        node->SetActive(true);
+        // Placed first, so that a layout group above it has the last word.
         node->SetLocalPosition(_baseLocalPos);
+        node->SetActive(true);
         Taken().emplace_back(obj);
         Invoke(_onPop, obj);
         return obj;

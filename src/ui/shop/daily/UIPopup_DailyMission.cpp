@@ -57,6 +57,7 @@ void UIPopup_DailyMission::Refill() {
     for (const auto& [type, progress] : missions) {
         if (row != dailyMissionElements.end()) (*row++)->SetUI(type, progress, onTake, onRefresh);
     }
+    for (; row != dailyMissionElements.end(); ++row) (*row)->SetActive(false);
 
     ShopCommon::SetAvailable(receiveAllButton, Missions().CheckRemainReward());
     ShopCommon::SetAvailable(allClearButton, Missions().CheckAllMissionClear());
