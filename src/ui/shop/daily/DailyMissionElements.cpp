@@ -17,15 +17,16 @@ struct MissionLook {
     const char* icon;
 };
 
+// None of the pictures that carry a tick, which would read as done.
 constexpr MissionLook LOOKS[] = {
-    {E_MissionType::NoAngryStageClear, 91001, "Icon_Mission_NoAngry"},
+    {E_MissionType::NoAngryStageClear, 91001, "Icon_Like"},
     {E_MissionType::NoBurnStageClear, 91002, "Icon_Mission_NoBurn"},
-    {E_MissionType::CookingServe, 91004, "Icon_Mission_Serve"},
+    {E_MissionType::CookingServe, 91004, "Icon_Food"},
     {E_MissionType::GetCoin, 91005, "Icon_Mission_Coin"},
     {E_MissionType::StageClear, 91006, "Icon_Mission_Win"},
     {E_MissionType::ThemeUpgrade, 91007, "Icon_Mission_Upgrade"},
-    {E_MissionType::UseBoost, 91008, "Icon_Mission_Boost"},
-    {E_MissionType::WatchAd, 91009, "Icon_Mission_Ad"},
+    {E_MissionType::UseBoost, 91008, "Icon_Boost"},
+    {E_MissionType::WatchAd, 91009, "Icon_Ad"},
 };
 
 MissionLook LookOf(E_MissionType type) {
