@@ -53,6 +53,7 @@ void UIPopup_CondPackage::SetNewMark(bool isNew) const {
 
 void UIPopup_CondPackage::SetTime() {
     _countdown.Stop();
+    _timeText->SetString("-");
     const double secondsLeft = UserDataManager::Inst->CondPackage->GetUserLeftTime(_data->Index);
     _countdown = StartCoroutine(ITimeProcess(static_cast<int>(secondsLeft)));
 }
