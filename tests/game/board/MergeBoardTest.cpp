@@ -1,8 +1,11 @@
 #include "app/Util.h"
+#include "data/tables/StageRecords.h"
 #include "engine/scene/Camera.h"
+#include "game/board/GameField.h"
 #include "game/board/GameFieldInput.h"
+#include "game/kitchen/SellArea.h"
+#include "game/stage/GameData.h"
 #include "game/stage/GameScene.h"
-#include "game/stage/tutorial/TutorialManager.h"
 #include "tests/game/board/BoardTest.h"
 
 namespace {
@@ -143,7 +146,7 @@ TEST_F(MergeBoardTest, LeavingTheRunningStateEndsADragAndForgetsAPress) {
 }
 
 TEST_F(MergeBoardTest, TheHintWaitsForCalmAndTheGuideRemembersItsPair) {
-    // No order asks for the last tiers here, so food comes before drinks and the top level is never hinted.
+    // Food comes before drinks and the top level is never hinted.
     Lay("66dd/5..5/...5");
     const auto& hint = Board().Effect_MergeInduce.RunningCombi();
     game->Wait(1.5f);
@@ -158,6 +161,27 @@ TEST_F(MergeBoardTest, TheHintWaitsForCalmAndTheGuideRemembersItsPair) {
     game->MoveTo(At(5, 1));
     EXPECT_FALSE(hint);
     EXPECT_EQ(LitCells(), "0,1 3,1");
+}
+
+TEST_F(MergeBoardTest, APairThatAnOrderWaitsForOutranksEarlierFood) {
+    const auto isWanted = [](E_MergeType type, int level) {
+        return GameScene::Inst->Field->Sell()->IsOrderIncludeUnit(GameScene::Inst->Data->GetUnitData(type, level)->Index);
+    };
+    int drink = 0, food = 0;
+    const auto findLevels = [&] {
+        drink = food = 0;
+        for (int level = 1; level <= 4; ++level) {
+            if (isWanted(E_MergeType::Drink, level + 1)) drink = level;
+            if (!isWanted(E_MergeType::Food, level + 1)) food = level;
+        }
+        return drink && food;
+    };
+    game->Await(findLevels, "an order for a merged drink", 60);
+
+    Lay(std::string(2, '0' + food) + std::string(2, 'a' + drink - 1));
+    const auto pair = Board().Func_SearhMergable.TryGetMergableWithPriority();
+    ASSERT_TRUE(pair);
+    EXPECT_TRUE(pair->Contains(2, 0) && pair->Contains(3, 0));
 }
 
 TEST_F(MergeBoardTest, TheTutorialsDragMergesWhereAnEarlierDragEnded) {
