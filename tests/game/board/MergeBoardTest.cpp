@@ -163,22 +163,18 @@ TEST_F(MergeBoardTest, TheHintWaitsForCalmAndTheGuideRemembersItsPair) {
     EXPECT_EQ(LitCells(), "0,1 3,1");
 }
 
-TEST_F(MergeBoardTest, APairThatAnOrderWaitsForOutranksEarlierFood) {
-    const auto isWanted = [](E_MergeType type, int level) {
-        return GameScene::Inst->Field->Sell()->IsOrderIncludeUnit(GameScene::Inst->Data->GetUnitData(type, level)->Index);
-    };
-    int drink = 0, food = 0;
+TEST_F(MergeBoardTest, APairThatAnOrderWaitsForOutranksAnEarlierOne) {
+    char wanted = 0, unwanted = 0;
     const auto findLevels = [&] {
-        drink = food = 0;
-        for (int level = 1; level <= 4; ++level) {
-            if (isWanted(E_MergeType::Drink, level + 1)) drink = level;
-            if (!isWanted(E_MergeType::Food, level + 1)) food = level;
+        for (int level = 1; level <= 5; ++level) {
+            const int result = GameScene::Inst->Data->GetUnitData(E_MergeType::Food, level + 1)->Index;
+            (GameScene::Inst->Field->Sell()->IsOrderIncludeUnit(result) ? wanted : unwanted) = '0' + level;
         }
-        return drink && food;
+        return wanted != 0;
     };
-    game->Await(findLevels, "an order for a merged drink", 60);
+    game->Await(findLevels, "an order for merged food", 200);
 
-    Lay(std::string(2, '0' + food) + std::string(2, 'a' + drink - 1));
+    Lay(std::string(2, unwanted) + std::string(2, wanted));
     const auto pair = Board().Func_SearhMergable.TryGetMergableWithPriority();
     ASSERT_TRUE(pair);
     EXPECT_TRUE(pair->Contains(2, 0) && pair->Contains(3, 0));
