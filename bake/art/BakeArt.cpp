@@ -30,6 +30,19 @@ std::string IndexOf(const SheetPlan& plan) {
     return lines;
 }
 
+// The desktop's notifier is another program, which cannot read a sheet.
+void BakeNotificationIcons(Baker& baker, const Drawings& drawings, const std::string& stylesheet) {
+    for (const Sprite& sprite : drawings.Sprites()) {
+        if (!sprite.name.starts_with("Notification/")) continue;
+        const fs::path product = "icons" / fs::path(sprite.name).filename() += ".png";
+        const std::set<fs::path> sources = drawings.FilesOf(sprite.name);
+        if (!baker.IsStale(product, {sources.begin(), sources.end()}, std::string(RECIPE) + stylesheet)) continue;
+        fs::create_directories(baker.Out() / product.parent_path());
+        PaintPicture(sprite, drawings, stylesheet, baker.Out() / product);
+        baker.MarkFresh(product);
+    }
+}
+
 }  // namespace
 
 void BakeArt(Baker& baker) {
@@ -67,4 +80,5 @@ void BakeArt(Baker& baker) {
     fs::create_directories(indexFile.parent_path());
     if (!(std::ofstream(indexFile) << index << std::flush)) throw BakeError(indexFile.string() + ": cannot be written");
     baker.RemoveOthers("art", products);
+    BakeNotificationIcons(baker, drawings, stylesheet);
 }

@@ -102,3 +102,9 @@ void PaintSheet(const SheetPlan& plan, const Drawings& drawings, std::string_vie
     plain.Copy(doubled, {{}, sheet.TextureSize()}, {}, 0.5f);
     plain.Save(dataFolder / sheet.FileAt(1));
 }
+
+void PaintPicture(const Sprite& sprite, const Drawings& drawings, std::string_view stylesheet, const std::filesystem::path& file) {
+    Canvas picture(sprite.size * 2);
+    Render(sprite, drawings, stylesheet, picture);
+    picture.Save(file);
+}

@@ -4,8 +4,12 @@
 
 class Drawings;
 struct SheetPlan;
+struct Sprite;
 
 // Renders a sheet's drawings and writes its files of both densities under the data folder. Sheets may be painted side
 // by side on several threads.
 void PaintSheet(const SheetPlan& plan, const Drawings& drawings, std::string_view stylesheet,
                 const std::filesystem::path& dataFolder);
+
+// Renders one drawing, at the doubled density, into a file of its own.
+void PaintPicture(const Sprite& sprite, const Drawings& drawings, std::string_view stylesheet, const std::filesystem::path& file);

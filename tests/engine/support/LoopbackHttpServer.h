@@ -37,7 +37,7 @@ public:
         return fmt::format("http://127.0.0.1:{}{}", _socket.Port(), path);
     }
 
-    // `path` starts with a slash and includes any query.
+    // `path` starts with a slash. Without a query it also answers for any query.
     void Serve(const std::string& path, Reply reply) {
         const std::lock_guard guard(_mutex);
         _replies[path] = std::move(reply);
@@ -79,7 +79,8 @@ private:
     Reply TakeRequest(const std::string& path) {
         const std::lock_guard guard(_mutex);
         _requestedPaths.push_back(path);
-        return _replies.contains(path) ? _replies[path] : Reply{"Not found", 404};
+        const std::string key = _replies.contains(path) ? path : path.substr(0, path.find('?'));
+        return _replies.contains(key) ? _replies[key] : Reply{"Not found", 404};
     }
 
     // False once the client has hung up or the server is stopping.
