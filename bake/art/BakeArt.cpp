@@ -36,7 +36,7 @@ void BakeNotificationIcons(Baker& baker, const Drawings& drawings, const std::st
         if (!sprite.name.starts_with("Notification/")) continue;
         const fs::path product = "icons" / fs::path(sprite.name).filename() += ".png";
         const std::set<fs::path> sources = drawings.FilesOf(sprite.name);
-        if (!baker.IsStale(product, {sources.begin(), sources.end()}, std::string(RECIPE) + stylesheet)) continue;
+        if (!baker.IsStale(product, {sources.begin(), sources.end()}, "icons 1\n" + stylesheet)) continue;
         fs::create_directories(baker.Out() / product.parent_path());
         PaintPicture(sprite, drawings, stylesheet, baker.Out() / product);
         baker.MarkFresh(product);

@@ -48,6 +48,10 @@ public:
         if (!_pixels.Save(file)) throw BakeError(file.string() + ": cannot be written");
     }
 
+    void SavePng(const std::filesystem::path& file) {
+        if (cairo_surface_write_to_png(_surface, file.c_str()) != CAIRO_STATUS_SUCCESS) throw BakeError(file.string() + ": cannot be written");
+    }
+
 private:
     Pixels _pixels;
     cairo_surface_t* _surface;
@@ -106,5 +110,5 @@ void PaintSheet(const SheetPlan& plan, const Drawings& drawings, std::string_vie
 void PaintPicture(const Sprite& sprite, const Drawings& drawings, std::string_view stylesheet, const std::filesystem::path& file) {
     Canvas picture(sprite.size * 2);
     Render(sprite, drawings, stylesheet, picture);
-    picture.Save(file);
+    picture.SavePng(file);
 }

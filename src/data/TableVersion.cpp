@@ -7,7 +7,8 @@ namespace VAZ {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Not the ordered kind, which copies members as it grows: on deeply nested input that overflows the stack.
+using Json = nlohmann::json;
 
 // False if the member is there but does not fit the field.
 template <class T>
@@ -39,7 +40,7 @@ std::optional<TableVersion> TableVersion::FromJson(std::string_view text) {
 }
 
 std::string TableVersion::ToJson() const {
-    return Json{
+    return nlohmann::ordered_json{
         {"MinAppVersion", MinAppVersion}, {"FileVersion", FileVersion}, {"Date", Date}, {"Date_String", Date_String}}
         .dump();
 }

@@ -52,7 +52,7 @@ TEST_F(PromptsTest, WhatFallsDueGoesToTheDesktopOnce) {
     const auto& shown = Platform::Get().GetDesktop().Notifications();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "soon");
-    EXPECT_TRUE(Files::Exists(shown[0].icon));
+    EXPECT_THAT(Files::Read(shown[0].icon).value_or(""), testing::StartsWith("\x89PNG"));
     ASSERT_EQ(Scheduled().size(), 1u);
     EXPECT_EQ(Scheduled()[0]["channel"], "high_id");
     EXPECT_EQ(Scheduled()[0]["intentData"], "shop");

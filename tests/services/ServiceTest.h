@@ -7,6 +7,8 @@
 #include "engine/core/Strings.h"
 #include "services/local/LocalServer.h"
 #include "tests/support/GameTest.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/common/UIPopup_Loading.h"
 
 // The game on a server folder that outlasts restarts and changes of device.
 class ServiceTest : public GameTest {
@@ -15,6 +17,15 @@ protected:
 
     ServiceTest() { options.settings.serverFolder = server.Path(); }
     ~ServiceTest() override { game.reset(); }
+
+    // With the small loading indicator, which the lobby otherwise provides.
+    void Start() {
+        GameTest::Start();
+        const auto shown = UIManager::Inst->ShowStaticUI<UIPopup_Loading>("UI_Common_SmallLoading", E_UIDir::Common, E_UILayer::UI_Base);
+        game->Await([&] { return shown.IsDone(); }, "the indicator");
+        UIManager::SetCommonSmallLoading(shown.Result());
+        UIManager::CloseSmallLoading();
+    }
 
     void Restart() {
         game.reset();

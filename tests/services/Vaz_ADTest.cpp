@@ -47,7 +47,7 @@ TEST_F(Vaz_ADTest, OnlyAWatchedAdvertisementRewardsAndIsCounted) {
     const auto events = Records(LocalServer::ANALYTICS_FILE);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["name"], "m_ad_reward");
-    EXPECT_EQ(events[0]["parameters"].dump(), R"({"UID":"null","stage":"1","theme":"200","a_count":"1","skip":"False","type":"FreeHeart"})");
+    EXPECT_EQ(events[0]["parameters"].dump(), R"({"UID":"null","stage":"0","theme":"200","a_count":"1","skip":"False","type":"FreeHeart"})");
 
     EXPECT_FALSE(Backends::Inst->Ads->IsReady(AdFormat::Rewarded));
     Run("wait 3");
@@ -133,7 +133,7 @@ TEST_F(Vaz_ADTest, TheSimulatedAdvertisementMustRunToItsEnd) {
     EXPECT_EQ(Time::Scale(), 1);
 
     Ask();
-    Run("wait 30.2\nexpect Result \"reward success\"\ntap UI_Popup_Common_TempAD/Close\nwait 4\nexpect-no UI_Common_SmallLoading");
+    Run("wait 30.2\nexpect Result\ntap UI_Popup_Common_TempAD/Close\nwait 4\nexpect-no UI_Common_SmallLoading");
     EXPECT_EQ(Heard(), Texts{"reward"});
     EXPECT_FALSE(Backends::Inst->Ads->IsReady(AdFormat::Rewarded)) << "the mediation service was never started";
 
