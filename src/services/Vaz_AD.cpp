@@ -12,6 +12,7 @@
 #include "services/backends/Backends.h"
 #include "tools/UIPopup_TempAD.h"
 #include "ui/framework/UIManager.h"
+#include "ui/lobby/MainScene.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserData_Bank.h"
 #include "userdata/UserData_Shop.h"
@@ -75,8 +76,8 @@ bool Vaz_AD::IsOnline() {
 }
 
 bool Vaz_AD::IsTestAD() {
-    return EditorUtil::IsEditor() ||
-           (ManagerRoot::BUILD_TEST_AD_ON_WIFI && Platform::Get().GetDevice().GetReachability() != Reachability::MobileData);
+    return EditorUtil::IsEditor() || (ManagerRoot::BUILD_TEST_AD_ON_WIFI &&
+                                      Platform::Get().GetDevice().GetReachability() != Reachability::MobileData);
 }
 
 bool Vaz_AD::IsSkipInterstitial() const {
@@ -129,4 +130,5 @@ Routine Vaz_AD::ShowTestAD(Action onSuccess, Action onFail, bool isRewarded) {
 
 void Vaz_AD::OnAdWatchSuccess() {
     UserDataManager::Inst->Bank->AddADBankSaveAmount(1);
+    MainScene::OnAdWatchSuccess();
 }

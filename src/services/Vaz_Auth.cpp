@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "services/Vaz_Cloud.h"
+#include "ui/lobby/MainScene.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ Preferences& Prefs() {
 }
 
 std::string EditorUID() {
+    if (MainScene::Inst && !MainScene::Inst->user_UID.empty()) return MainScene::Inst->user_UID;
     if (Prefs().GetString(EDITOR_UID_KEY).empty()) {
         Prefs().SetString(EDITOR_UID_KEY, "EDITOR_" + Guid::New().ToDigits().substr(0, 8));
     }
@@ -127,7 +129,8 @@ void Vaz_Auth::Login_Apple() {
 void Vaz_Auth::Login_Apple_IOS() {
     Apple.AppleLogin([this](bool success, std::string idToken, std::string rawNonce, std::string authCode) {
         if (!success) return Invoke(_onLoginFail);
-        Vaz_Cloud::Inst->Auth_Apple_IOS(std::move(idToken), std::move(rawNonce), std::move(authCode), LoginEndCallback());
+        Vaz_Cloud::Inst->Auth_Apple_IOS(std::move(idToken), std::move(rawNonce), std::move(authCode),
+                                        LoginEndCallback());
     });
 }
 

@@ -1,15 +1,12 @@
 #include "userdata/GameCalls.h"
 
-#include "app/BaseScene.h"
 #include "app/TimeManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
-#include "engine/scene/World.h"
 #include "game/stage/tutorial/TutorialManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/lobby/MainScene.h"
 #include "ui/lobby/reddot/UIExtension_Reddot.h"
-
-class MainScene;
 
 namespace GameCalls {
 
@@ -38,11 +35,11 @@ void TellNotEnough(E_Item kind) {
 }
 
 bool IsInLobby() {
-    return BaseScene<MainScene>::Inst.Get() != nullptr;
+    return MainScene::Inst.Get() != nullptr;
 }
 
 void ReloadLobby() {
-    if (IsInLobby()) World::Find<SceneRoot>()->ReLoadScene();
+    if (IsInLobby()) MainScene::Inst->ReLoadScene();
 }
 
 }  // namespace GameCalls

@@ -9,6 +9,7 @@
 #include "ui/framework/IUITop.h"
 #include "ui/framework/UICanvas.h"
 #include "ui/framework/UIPopup.h"
+#include "ui/lobby/bars/UIBase_Main_Bottom.h"
 #include "ui/lobby/reddot/UIExtension_Reddot.h"
 #include "ui/shop/purchase/UIExtension_Shop.h"
 
@@ -41,6 +42,7 @@ void UIManager::OnSceneLoadStart(Camera* camera) {
 void UIManager::OnSceneLoadEnd() {
     if (SceneMoveManager::CurrentScene == SceneMoveManager::E_SceneType::Main) {
         _uIBase_Main_Top = GetUI<IUITop>("UI_Base_Main_Top", E_UICanvas::UI);
+        _uiBase_Main_Bottom = GetUI<UIBase_Main_Bottom>("UI_Base_Main_Bottom", E_UICanvas::UI);
     } else if (GameScene::Inst && GameScene::Inst->GetCurrentGameType() == E_GameType::Season) {
         _uIBase_Main_Top = GetUI<IUITop>("UI_Base_SeasonGame_Top", E_UICanvas::UI);
     }
@@ -49,7 +51,9 @@ void UIManager::OnSceneLoadEnd() {
 Task<Handle<UIBase>> UIManager::ShowUI(ShowRequest request) {
     const Handle<UICanvas> canvas = GetCanvas(request.canvas);
     if (!canvas) co_return nullptr;
-    const auto isWanted = [&request](UIBase* screen) { return screen && (!request.accepts || request.accepts(screen)); };
+    const auto isWanted = [&request](UIBase* screen) {
+        return screen && (!request.accepts || request.accepts(screen));
+    };
 
     Handle<UIBase> screen = canvas->GetUI(request.name);
     if (isWanted(screen)) {
@@ -71,14 +75,17 @@ Task<Handle<UIBase>> UIManager::ShowUI(ShowRequest request) {
     co_return screen;
 }
 
-Task<Handle<UIBase>> UIManager::ShowPopupUI(std::string name, E_UIDir folder, Params params, Action onClose, Action onOpen) {
-    return ShowUI({std::move(name), folder, E_UICanvas::UI, POPUP_LAYER, std::move(params), std::move(onClose), std::move(onOpen)});
+Task<Handle<UIBase>> UIManager::ShowPopupUI(std::string name, E_UIDir folder, Params params, Action onClose,
+                                            Action onOpen) {
+    return ShowUI({std::move(name), folder, E_UICanvas::UI, POPUP_LAYER, std::move(params), std::move(onClose),
+                   std::move(onOpen)});
 }
 
 Task<Handle<UIBase>> UIManager::LoadBaseUI(std::string name, E_UIDir folder, Handle<Node> parent) {
     if (!parent) co_return nullptr;
     if (const auto load = _loadingTasks.find(name); load == _loadingTasks.end() || !load->second.parent) {
-        _loadingTasks[name] = {parent, ResourceManager::Inst->GetPrefabAsset<UIBase>(fmt::format("UI/{}/{}", folder, name), parent)};
+        _loadingTasks[name] = {
+            parent, ResourceManager::Inst->GetPrefabAsset<UIBase>(fmt::format("UI/{}/{}", folder, name), parent)};
     }
     const Task<Handle<UIBase>> task = _loadingTasks[name].task;
     const Handle<UIBase> screen = co_await task;
@@ -141,7 +148,8 @@ void UIManager::OnPopupClosed(UIPopup* popup) {
 }
 
 bool UIManager::IsPopupRunning() const {
-    return std::ranges::any_of(_canvases, [](const auto& entry) { return entry.second && entry.second->GetRunningPopupCount() > 0; });
+    return std::ranges::any_of(
+        _canvases, [](const auto& entry) { return entry.second && entry.second->GetRunningPopupCount() > 0; });
 }
 
 void UIManager::CloseAllPopups(bool isCloseAnim) {

@@ -26,8 +26,8 @@ public:
     // Whether an advertisement was watched to its end during this visit.
     bool IsADWatched = false;
 
-    // The scene's own switch in development mode, and otherwise the build's, which cannot be set.
-    bool SkipTutorial() const;
+    // The build's switch or, in development mode, the loaded lobby's own, which is the one that can be set.
+    static bool SkipTutorial();
     void SetSkipTutorial(bool skips) { skipTutorial = skips; }
 
     // Does nothing outside the lobby.

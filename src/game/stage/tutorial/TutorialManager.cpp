@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/ManagerRoot.h"
 #include "data/ConfigData.h"
 #include "data/TableManager.h"
 #include "data/TableUtil.h"
@@ -16,6 +15,7 @@
 #include "game/stage/tutorial/TutorialSteps.h"
 #include "game/stage/tutorial/UI_Common_TutorialSelect.h"
 #include "ui/framework/UIManager.h"
+#include "ui/lobby/MainScene.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserData_Account.h"
 #include "userdata/UserData_Goods.h"
@@ -27,7 +27,7 @@ UserData_Account& Account() {
 }
 
 bool IsOverForThisAccount() {
-    return Account().IsClearTutorial() || ManagerRoot::BUILD_SKIP_TUTORIAL;
+    return Account().IsClearTutorial() || MainScene::SkipTutorial();
 }
 
 // The tutorial only switches a stage between running and paused: it never starts, revives or interrupts one.

@@ -1,0 +1,123 @@
+#include "ui/lobby/MainScene.h"
+
+#include "app/EffectManager.h"
+#include "app/ManagerRoot.h"
+#include "app/SoundManager.h"
+#include "app/TimeManager.h"
+#include "data/DefineUtil.h"
+#include "data/TableManager.h"
+#include "data/TableUtil.h"
+#include "game/stage/tutorial/TutorialManager.h"
+#include "ui/framework/UICanvas.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/common/UIPopup_Loading.h"
+#include "ui/framework/goods/EarnGoodsMessage.h"
+#include "ui/lobby/ArrivalPopups.h"
+#include "ui/lobby/home/UIBase_Main_Lobby.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/UserData_Account.h"
+#include "userdata/UserData_Stage.h"
+
+namespace {
+
+constexpr float FLY_SECONDS = 1;
+constexpr float SECONDS_BEFORE_POPUPS = 1;
+
+}  // namespace
+
+REGISTER_COMPONENT(MainScene, SceneRoot, user_UID, skipTutorial, _nationCode)
+
+bool MainScene::SkipTutorial() {
+    return ManagerRoot::BUILD_SKIP_TUTORIAL || (EditorUtil::IsEditor() && Inst && Inst->skipTutorial);
+}
+
+void MainScene::OnAdWatchSuccess() {
+    if (Inst) Inst->IsADWatched = true;
+}
+
+void MainScene::Init() {
+    SceneMoveManager::CurrentScene = SceneMoveManager::E_SceneType::Main;
+    if (!_staticCanvas) return;
+    UIManager::SetCommonLoading(_staticCanvas->GetUI<UIPopup_Loading>("UI_Popup_Common_Loading"));
+    UIManager::SetCommonSmallLoading(_staticCanvas->GetUI<UIPopup_Loading>("UI_Common_SmallLoading"));
+    UIManager::ShowLoading();
+}
+
+Task<bool> MainScene::LoadSceneAsync() {
+    if (!UserDataManager::Inst->Account->IsTutoStageCleared()) {
+        SceneMoveManager::Inst->MoveScene(SceneMoveManager::E_SceneType::Game,
+                                          {{"StageIndex", DefineUtil::DEFAULT_STAGE}});
+        co_return false;
+    }
+
+    ThemeIndex = UserDataManager::Inst->Stage->GetCurrentTheme();
+    LobbyUI = co_await UIManager::Inst->ShowBaseUI<UIBase_Main_Lobby>("UI_Base_Main_Lobby", E_UIDir::Main,
+                                                                      E_UICanvas::Field, {{"ThemeIndex", ThemeIndex}});
+    TopUI = co_await UIManager::Inst->ShowPopupUI("UI_Base_Main_Top", E_UIDir::Main);
+    BottomUI = co_await UIManager::Inst->ShowPopupUI("UI_Base_Main_Bottom", E_UIDir::Main);
+
+    // The show step begins by closing the bars, which they ignore while they are still opening.
+    co_await Until([this] { return !TopUI->IsBusy() && !BottomUI->IsBusy(); });
+    co_return true;
+}
+
+void MainScene::OnSceneOpen() {
+    bool isDayChanged = false;
+    TimeManager::Inst->CheckTimeEvent(isDayChanged);
+    SoundManager::Inst->PlayBGM("bgm_lobby");
+    TutorialManager::Inst->StartTutorial("MainScene");
+    ShowLobbyPopups(isDayChanged);
+}
+
+void MainScene::ShowLobbyPopups(bool isDayChanged) {
+    ArrivalPopups::Queue(*this, isDayChanged);
+}
+
+Routine MainScene::SceneShowProcess() {
+    OnOffAllUI(false);
+    E_GameType played;
+    TryGetParam("GameType", played);
+    if (LobbyUI->UpdateLobbyBGStatus() && played == E_GameType::Main) co_await Seconds(LobbyUI->NewOpenShowDelay());
+    OnOffAllUI(true);
+
+    LobbyUI->MainGameBtnBubble()->ShowEffect(ShootEffects() ? FLY_SECONDS : 0);
+    co_await Seconds(SECONDS_BEFORE_POPUPS);
+}
+
+void MainScene::OnOffAllUI(bool isOn) {
+    LobbyUI->OnOffAllButtons(isOn);
+    for (UIBase* bar : {TopUI, BottomUI}) {
+        if (isOn) {
+            bar->OpenUI();
+        } else {
+            bar->CloseUI();
+        }
+    }
+}
+
+bool MainScene::ShootEffects() {
+    bool hasFlown = false;
+    std::vector<RewardInfo> rewards;
+    TryGetParam("StageRewards", rewards);
+    for (const RewardInfo& reward : rewards) {
+        const Table_Item_Data* item = TableManager::Item->Find(reward.ItemIndex);
+        const Node* destination = TableUtil::GetGoodsFlyDestination(item);
+        if (!destination) continue;
+        EffectManager::Inst->ShowEarnGoods(item, LobbyUI ? LobbyUI->GetEarnGoodsStartPos() : Vec2{},
+                                           destination->Position(), reward.ItemValue, {.EndJumpTime = 0});
+        hasFlown = true;
+    }
+    if (!LobbyUI) return hasFlown;
+
+    bool isWon = false;
+    TryGetParam("IsMainGameSuccess", isWon);
+    if (isWon && TutorialManager::Inst->IsClearTutorialContents(E_Content::PiggyBank)) {
+        LobbyUI->ShowPiggyBankEarnEffect();
+        hasFlown = true;
+    }
+    if (IsADWatched && TutorialManager::Inst->IsClearTutorialContents(E_Content::AdBank)) {
+        LobbyUI->ShowADBankEarnEffect();
+        hasFlown = true;
+    }
+    return hasFlown;
+}
