@@ -1,5 +1,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Camera.h"
+#include "game/board/MergeCell.h"
 #include "game/stage/GameData.h"
 #include "game/stage/modules/SeasonStageModule.h"
 #include "tests/game/stage/StageTest.h"
@@ -75,6 +77,33 @@ TEST_F(SeasonStageTest, TheKitchenIsFoundAsItWasLeftWithItsDishCookedButNotCount
     EXPECT_EQ(Kitchen().GetTargetMachine(machine)->CookLevel, E_CookLevel::Cook);
     EXPECT_EQ(Saved().GetRecipeLevel(), 1);
     EXPECT_EQ(Progress(E_SeasonPassMissionType::CookingFood), 0);
+}
+
+TEST_F(SeasonStageTest, WhatIsDraggedAroundOrIntoTheRefrigeratorSurvivesClosingTheApp) {
+    const auto cell = [](int x, int y) {
+        return Camera::WorldToScreenPoint(Board().GetCell(x, y)->GetNode()->Position());
+    };
+    const auto stored = [](E_CookLevel level) { return Saved().GetRefrigeratorData(level).Units.size(); };
+    const Vec2 fridge = Camera::WorldToScreenPoint(Module().GetRefrigeratorPos());
+    const Vec2Int spawner = Board().SpawnerSetting().front().Pos;
+    CookAreaMachine* machine = StartCooking(1);
+    game->Wait(Dish(1)->CookingTime + 1);
+
+    game->Drag(cell(spawner.x - 1, spawner.y - 1), cell(3, 2));
+    game->Wait(0.5f);
+    game->Drag(cell(3, 2), fridge);
+    game->Drag(Camera::WorldToScreenPoint(Put(Dish(2))->GetRootPos()), fridge);
+    game->Drag(Camera::WorldToScreenPoint(machine->GetPos()), fridge);
+    const std::map<int, int> board{{3002, Dish(0)->Index}};
+    EXPECT_EQ(BoardContent(), board);
+
+    game.reset();
+    Start();
+    Enter(SEASON_STAGE);
+    EXPECT_EQ(BoardContent(), board);
+    EXPECT_EQ(stored(E_CookLevel::Merge), 1u);
+    EXPECT_EQ(stored(E_CookLevel::Cook), 1u);
+    EXPECT_TRUE(Saved().GetSeasonCookStatus().empty());
 }
 
 TEST_F(SeasonStageTest, AnUnreadableStartTimeCountsAsNow) {
