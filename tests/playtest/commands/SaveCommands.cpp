@@ -6,6 +6,7 @@
 #include "data/TableManager.h"
 #include "data/TableUtil.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "game/stage/tutorial/TutorialManager.h"
 #include "tests/playtest/Command.h"
@@ -32,7 +33,9 @@ void GoToLobby(Playtest& game, Params arrival) {
     game.Await(IsSceneOpen, "the scene to open");
     const Handle<MainScene> previous = MainScene::Inst;
     SceneMoveManager::Inst->MoveScene(SceneMoveManager::E_SceneType::Main, std::move(arrival));
-    game.Await([&] { return !previous && MainScene::Inst && MainScene::Inst->IsOpen(); }, "the lobby to open");
+    // An interstitial stops time, and the arrival with it, until the script has watched it.
+    game.Await([&] { return !previous && MainScene::Inst && (MainScene::Inst->IsOpen() || Time::Scale() == 0); },
+               "the lobby to open");
 }
 
 // Arriving as from the tutorial stage is the one way in that brings no offers.

@@ -12,7 +12,7 @@ REGISTER_COMPONENT(InhouseElements, Component, bg, button, nameText)
 
 void InhouseElements::SetUI(const Table_ThemeList_Data* row) {
     _data = row;
-    inhousekey = fmt::format("Inhouse_{}", row->Index);
+    inhousekey = fmt::format("Inhouse_{0}", row->Index);
     button->SetListener([this] { OnClick(); });
     button->PriceText()->SetString(std::to_string(TableManager::Config_Setting->InhouseReward));
     button->SetColor(PlayerPrefsManager::Inst->HasKey(inhousekey) ? E_ButtonColor::DISABLE : E_ButtonColor::GREEN);

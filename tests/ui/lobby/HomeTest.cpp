@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "data/TableManager.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/World.h"
+#include "tests/ui/lobby/LobbyTest.h"
+#include "ui/lobby/home/UIBase_Main_Lobby.h"
+#include "ui/lobby/themes/InhouseElements.h"
+#include "userdata/UserData_Account.h"
+#include "userdata/UserData_CondPackage.h"
+#include "userdata/UserData_Goods.h"
+
+namespace {
+
+using HomeTest = LobbyTest;
+
+TEST_F(HomeTest, TheBubbleCelebratesAReachedDishAndThenAimsAtTheNext) {
+    StartAt(8);
+    BeginArrival({{"GameType", E_GameType::Tutorial}});
+    Run(R"(expect Start "Level 8"
+           expect Goal/Progress 4/4
+           expect Goal/Dish [Icon_Unit_Cook/10123]
+           wait 3
+           expect Goal/Progress 0/6
+           expect Goal/Dish [Icon_Unit_Cook/10114]
+           reach-level 43
+           wait 3
+           expect Goal/Progress 2/9
+           expect Goal/Dish [Icon_Common/UI_ThemeClear])");
+}
+
+TEST_F(HomeTest, TheHeartSlotFollowsTheCountAndRecoversFromAnUnlimitedHeart) {
+    StartAt(5);
+    Run(R"(expect Hearts Max
+           give Heart 2
+           expect Hearts +2
+           give 41003 5
+           expect Hearts [Icon_Common/Icon_HeartInfinity]
+           expect Hearts 00:00:05
+           expect-no Hearts/Count
+           wait 7
+           expect Hearts [Icon_Common/Icon_Heart]
+           expect Hearts/Count 7
+           expect Hearts +2
+           give Coin 12480
+           expect Coins 12,480)");
+    User().Goods->MinusGoods(E_Item::Heart, 3);
+    Run("wait 2.5\nexpect Hearts/Count 4");
+    EXPECT_THAT(Target::TextsOf(*Target::FindAll("Hearts").at(0)),
+                testing::Contains(testing::MatchesRegex("[0-9]{2}:[0-9]{2}")));
+}
+
+TEST_F(HomeTest, ATabTappedWhileAnotherIsOpeningIsIgnored) {
+    StartAt(5);
+    Run(R"(tap ThemeTab
+           tap HomeTab
+           wait 1
+           expect UI_Base_Main_Theme
+           expect-no UI_Base_Main_Lobby
+           expect ThemeTab/Card
+           expect-no HomeTab/Card
+           tap HomeTab
+           wait 1
+           expect Start
+           expect-no UI_Base_Main_Theme)");
+}
+
+TEST_F(HomeTest, SeveralOffersShareATrayThatAnyPopupCloses) {
+    StartAt(17);
+    for (const int offer : {1, 3}) User().CondPackage->OpenCondPackage(TableManager::CondPackage->Find(offer));
+    MainScene::Inst->LobbyUI->UpdateCondPackageButtons();
+    Run("tap Banks\nexpect BankTray\ntap Packages\nexpect-no BankTray");
+    EXPECT_EQ(Target::FindAll("Package").size(), 2u);
+    Run("key Escape\nawait UI_Popup_Common_GameOut\nexpect-no PackageTray");
+}
+
+TEST_F(HomeTest, TheReviewIsAskedForOnceAndTheTutorialIsMarkedClear) {
+    StartAt(21);
+    EXPECT_TRUE(User().Account->IsClearTutorial());
+    Run(R"(pref Review
+           tap HomeTab
+           await UI_Popup_Local_Review
+           tap Later
+           wait 1
+           tap HomeTab
+           wait 3
+           expect-no UI_Popup_Local_Review)");
+}
+
+TEST_F(HomeTest, APromotionPaysOnceAndOpensOnlyWebLinks) {
+    StartAt(5);
+    Run("tap ThemeTab\nwait 1\nexpect-no Theme[0]/Lock\nexpect Theme[1]/Lock\ndrag 375,1000 375,300\nwait 2");
+    Table_ThemeList_Data row{.Index = 3};
+    for (const char* link : {"mailto:a@example.com", "file:///etc/passwd", "https://example.com/"}) {
+        row.Url = link;
+        World::Find<InhouseElements>()->SetUI(&row);
+        Run("tap Visit");
+    }
+    EXPECT_EQ(Platform::Get().GetDesktop().OpenedLinks(), std::vector<std::string>{"https://example.com/"});
+    EXPECT_EQ(User().Goods->GetGoods(E_Item::Gem), 10);
+}
+
+}  // namespace
