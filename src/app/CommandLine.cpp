@@ -25,7 +25,8 @@ void AddGameOptions(CLI::App& app, LaunchOptions& options) {
     app.add_option("--home", options.platform.home, "The folder for the save and the cache")->type_name("DIR");
     app.add_option("--server", settings.serverFolder, "The folder of the local services")->type_name("DIR");
     app.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
-    app.add_option("--language", options.platform.language, "Stands in for the system's: ja, zh-TW, ...")->type_name("CODE");
+    app.add_option("--language", options.platform.language, "Stands in for the system's: ja, zh-TW, ...")
+        ->type_name("CODE");
     app.add_option("--scene", settings.firstScene, "The scene to start in")->type_name("NAME");
     app.add_flag("--cheat", settings.cheats, "Show the cheat panels");
     app.add_flag("--skip-tutorial", settings.skipTutorial, "Play without the tutorial");
@@ -36,12 +37,41 @@ void AddGameOptions(CLI::App& app, LaunchOptions& options) {
     app.set_version_flag("--version", options.platform.appName + " " + options.platform.appVersion);
 }
 
+void AddToolOptions(CLI::App& app, Settings& settings) {
+    const auto simulate = [&](int stage) {
+        settings.firstScene = "SimulatorScene";
+        settings.simulatorStage = stage;
+    };
+    const auto addUpgrades = [&](const std::vector<std::string>& entries) {
+        for (const std::string& entry : entries) {
+            const std::vector<std::string_view> sides = Split(entry, '=');
+            const std::optional<int> group = ParseInt(sides.front());
+            const int level = ParseInt(sides.back()).value_or(-1);
+            if (sides.size() != 2 || !group || level < 0)
+                throw CLI::ValidationError("--upgrades", "must be GROUP=LEVEL");
+            settings.simulatorUpgrades[*group] = level;
+        }
+    };
+    const auto takeList = [](CLI::Option* option) { option->delimiter(',')->take_all()->allow_extra_args(false); };
+
+    app.add_flag("--console", settings.console, "Show the log console");
+    app.add_option_function<int>("--simulate", simulate, "Let the simulator play this stage")->type_name("STAGE");
+    app.add_option("--pace", settings.simulatorDetermineSpeed, "How fast the simulator decides: 1 to 10");
+    app.add_option("--drag-speed", settings.simulatorMergeSpeed, "How fast it drags, in world units a second")
+        ->check(CLI::PositiveNumber);
+    takeList(app.add_option_function<std::vector<std::string>>("--upgrades", addUpgrades, "Its upgrade levels")
+                 ->type_name("GROUP=LEVEL,..."));
+    takeList(app.add_option("--boosts", settings.simulatorBoosts, "Its automatic boosts")->type_name("INDEX,..."));
+}
+
 }  // namespace
 
-std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& options, const std::function<void(CLI::App&)>& addMore) {
+std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& options,
+                                    const std::function<void(CLI::App&)>& addMore) {
     CLI::App app("Merge, cook and serve.");
     app.option_defaults()->take_last();
     AddGameOptions(app, options);
+    AddToolOptions(app, options.settings);
     if (addMore) addMore(app);
     try {
         app.parse(argc, argv);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 
 Settings Settings::Current;
@@ -12,7 +13,10 @@ Settings Settings::Current;
 namespace {
 
 using Texts = std::map<std::string, std::string>;
-using Member = std::variant<bool Settings::*, int Settings::*, std::string Settings::*, E_VazPlatform Settings::*, Texts Settings::*>;
+using Levels = std::map<int, int>;
+using Member =
+    std::variant<bool Settings::*, int Settings::*, float Settings::*, std::string Settings::*,
+                 E_VazPlatform Settings::*, Texts Settings::*, Levels Settings::*, std::vector<int> Settings::*>;
 
 #define SETTING(name) {#name, &Settings::name}
 const std::map<std::string, Member> MEMBERS = {
@@ -24,6 +28,13 @@ const std::map<std::string, Member> MEMBERS = {
     SETTING(skipTutorial),
     SETTING(beta),
     SETTING(testAdOnWifi),
+    SETTING(console),
+    SETTING(simulatorStage),
+    SETTING(simulatorActive),
+    SETTING(simulatorDetermineSpeed),
+    SETTING(simulatorMergeSpeed),
+    SETTING(simulatorUpgrades),
+    SETTING(simulatorBoosts),
     SETTING(serverFolder),
     SETTING(networkTimeHost),
     SETTING(networkTimePort),
@@ -66,6 +77,26 @@ void Read(std::string_view key, const nlohmann::json& json, Texts& values) {
     for (const auto& [name, text] : json.items()) Read(name, text, values[name]);
 }
 
+void Read(std::string_view key, const nlohmann::json& json, float& value) {
+    Require(json.is_number(), key, "a number");
+    value = json;
+}
+
+void Read(std::string_view key, const nlohmann::json& json, std::vector<int>& values) {
+    Require(json.is_array(), key, "a list of whole numbers");
+    for (const nlohmann::json& number : json) Read(key, number, values.emplace_back());
+}
+
+void Read(std::string_view key, const nlohmann::json& json, Levels& values) {
+    Require(json.is_object(), key, "an object of levels");
+    for (const auto& [name, level] : json.items()) {
+        const std::optional<int> group = ParseInt(name);
+        Require(group.has_value(), name, "a group's number");
+        Read(name, level, values[*group]);
+        Require(values[*group] >= 0, name, "0 or more");
+    }
+}
+
 template <NamedEnum E>
 void Read(std::string_view key, const nlohmann::json& json, E& value) {
     const auto member = json.is_string() ? ParseEnum<E>(json.get<std::string>()) : std::nullopt;
@@ -92,6 +123,7 @@ Settings Settings::Parse(std::string_view json) {
     }
     Require(settings.networkTimePort > 0 && settings.networkTimePort <= UINT16_MAX, "networkTimePort",
             "from 1 to 65535");
+    Require(settings.simulatorMergeSpeed > 0, "simulatorMergeSpeed", "above 0");
     return settings;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/Enums.h"
 
@@ -26,6 +27,15 @@ struct Settings {
     bool skipTutorial = false;
     bool beta = false;
     bool testAdOnWifi = false;
+
+    // Tools: see docs/tools.md.
+    bool console = false;
+    int simulatorStage = 20101;
+    bool simulatorActive = true;
+    float simulatorDetermineSpeed = 1;
+    float simulatorMergeSpeed = 1;
+    std::map<int, int> simulatorUpgrades;  // Levels, by upgrade group.
+    std::vector<int> simulatorBoosts;      // Automatic Boost rows.
 
     // Services.
     std::string serverFolder;     // Where the on-this-machine backends keep their records. Empty: in the data folder.

@@ -1,24 +1,22 @@
 #include "tests/playtest/StagePlayer.h"
 
+#include "app/ManagerRoot.h"
 #include "data/TableManager.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Camera.h"
 #include "game/board/GameField.h"
-#include "game/board/MergeBoard.h"
+#include "game/board/MergableCombi.h"
 #include "game/board/MergeUnit.h"
-#include "game/kitchen/CookArea.h"
 #include "game/kitchen/CookAreaMachine.h"
-#include "game/kitchen/SellArea.h"
-#include "game/kitchen/orders/Order.h"
 #include "game/stage/GameScene.h"
 #include "game/stage/tutorial/TutorialManager.h"
 #include "tests/playtest/Target.h"
+#include "tools/simulator/SimulatorLogic.h"
+#include "ui/framework/UIManager.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserData_Stage.h"
 
 namespace {
-
-constexpr float SECONDS_BETWEEN_MOVES = 0.2f;
 
 Vec2 OnScreen(Vec2 world) {
     return Camera::WorldToScreenPoint(world);
@@ -29,37 +27,23 @@ Node* Offered(std::string_view control) {
     return nodes.empty() ? nullptr : nodes.front();
 }
 
-std::vector<MergeUnit*> UnitsAtRest() {
-    std::vector<MergeUnit*> units;
-    GameScene::Inst->Field->Merge()->IterateMergeBoard([&](MergeUnit* unit) {
-        if (unit->IsActiveSelf() && unit->IsTouchReady()) units.push_back(unit);
-        return false;
-    });
-    return units;
+bool IsLessonWaiting() {
+    return Offered("Finger") || Offered("HoleButton") || Offered("Skip");
 }
 
-// The dishes that are ordered and neither on a machine nor on the board, the earliest first.
-std::vector<const Table_Merge_Data*> MissingDishes() {
-    const GameField& field = *GameScene::Inst->Field;
-    std::vector<const Table_Merge_Data*> missing;
-    for (const auto& order : field.Sell()->GetMostInHurryOrders()) {
-        for (const auto& element : order->Elems) {
-            if (order->IsReady && element.IsWaitingFor(element.Unit->Index)) missing.push_back(element.Unit);
-        }
-    }
-    const auto strike = [&](const Table_Merge_Data* dish) {
-        if (const auto found = std::ranges::find(missing, dish); found != missing.end()) missing.erase(found);
-        return false;
-    };
-    field.Cook()->IterateCookArea(
-        [&](CookAreaMachine* machine) { return machine->CookLevel != E_CookLevel::None && strike(machine->UnitData); });
-    field.Merge()->IterateMergeBoard([&](MergeUnit* unit) { return strike(unit->MergeData()); });
-    return missing;
+// A season stage has no end, but it does stop at a popup: the energy has run out, or the last recipe is cooked.
+bool HasOutcome() {
+    using enum E_GameState;
+    const E_GameState state = GameScene::Inst->GameState();
+    if (GameScene::Inst->GetCurrentGameType() == E_GameType::Season)
+        return state != START && !TutorialManager::Inst->IsProgressTutorial() && UIManager::Inst->IsPopupRunning();
+    return state == END || state == CONTINUE_END || state == CONTINUE_FAIL;
 }
 
 }  // namespace
 
 void StagePlayer::Enter(int stageIndex) {
+    _game.Await([] { return ManagerRoot::IsLoaded; }, "start-up");
     const Table_Stage_Data* stage = TableManager::Stage->Find(stageIndex);
     if (!stage) throw PlaytestFailure("there is no such stage");
     if (TableManager::Theme->Find(stage->Theme)->Type == E_GameType::Main)
@@ -70,59 +54,46 @@ void StagePlayer::Enter(int stageIndex) {
     _game.Await([&] { return !previous && GameScene::Inst && GameScene::Inst->IsOpen(); }, "the stage to load");
 }
 
-void StagePlayer::Play(float seconds) {
-    using enum E_GameState;
-    for (const double end = Time::UnscaledElapsed() + seconds; Time::UnscaledElapsed() < end;) {
-        const E_GameState state = GameScene::Inst->GameState();
-        if (state == END || state == CONTINUE_END || state == CONTINUE_FAIL) return;
-        if (state == RUN && !UseMachines()) MakeUnits();
-        _game.Wait(SECONDS_BETWEEN_MOVES);
+int StagePlayer::Play(float secondsPerMove, float seconds) {
+    const auto isOver = [] { return !GameScene::Inst || HasOutcome(); };
+    if (!GameScene::Inst) throw PlaytestFailure("no stage is being played");
+
+    int moves = 0;
+    for (const double end = Time::UnscaledElapsed() + seconds; Time::UnscaledElapsed() < end && !isOver();) {
+        if (IsLessonWaiting()) FollowTutorial();
+        const double nextMove = Time::UnscaledElapsed() + secondsPerMove;
+        if (!isOver() && GameScene::Inst->GameState() == E_GameState::RUN) moves += MakeMove();
+        do _game.Step();
+        while (Time::UnscaledElapsed() < nextMove && !isOver());
     }
+    return moves;
 }
 
-bool StagePlayer::UseMachines() {
-    CookArea& kitchen = *GameScene::Inst->Field->Cook();
-    std::optional<Vec2> place;
-    kitchen.IterateCookArea([&](CookAreaMachine* machine) {
-        if (machine->CookLevel == E_CookLevel::Cook || machine->CookLevel == E_CookLevel::Burn)
-            place = machine->GetPos();
-        return place.has_value();
-    });
-    for (MergeUnit* unit : UnitsAtRest()) {
-        if (!place && unit->OrderReqItem_IsMatched && kitchen.GetEmptyMachine(unit->MergeData()->Type))
-            place = unit->GetRootPos();
+bool StagePlayer::MakeMove() {
+    const auto tap = [this](Vec2 position) {
+        _game.Tap(OnScreen(position));
+        return true;
+    };
+    const auto drag = [this](const MergeUnit* from, const MergeUnit* to) {
+        _game.Drag(OnScreen(from->GetRootPos()), OnScreen(to->GetRootPos()));
+        return true;
+    };
+
+    const SimulatorLogic logic(*GameScene::Inst->Field);
+    const SimulatorLogic::Move move = logic.Decide();
+    if (const auto* serve = std::get_if<SimulatorLogic::TapMachine>(&move)) return tap(serve->machine->GetPos());
+    if (const auto* cook = std::get_if<SimulatorLogic::Cook>(&move)) return tap(cook->position);
+    if (const auto* merge = std::get_if<SimulatorLogic::Merge>(&move)) return drag(merge->dragged, merge->target);
+    if (const auto* add = std::get_if<SimulatorLogic::AddUnit>(&move)) {
+        const MergeUnit* spawner = logic.FindSpawner(add->type);
+        return spawner && tap(spawner->GetRootPos());
     }
-    if (place) _game.Tap(OnScreen(*place));
-    return place.has_value();
-}
-
-bool StagePlayer::MakeUnits() {
-    const std::vector<const Table_Merge_Data*> missing = MissingDishes();
-    if (missing.empty()) return false;
-    const Table_Merge_Data& dish = *missing.front();
-
-    Vec2Int cell;
-    const bool hasRoom = GameScene::Inst->Field->Merge()->Func_SearchEmpty.GetEmptyIndexInOrder(cell);
-    std::map<const Table_Merge_Data*, MergeUnit*> spare;
-    MergeUnit* spawner = nullptr;
-    for (MergeUnit* unit : UnitsAtRest()) {
-        const Table_Merge_Data* data = unit->MergeData();
-        if (data->Level == 0 && data->Type == dish.Type) spawner = unit;
-        const bool isUseful = !hasRoom || (data->Type == dish.Type && data->Level < dish.Level);
-        if (data->Level == 0 || unit->OrderReqItem_IsMatched || !isUseful) continue;
-
-        if (MergeUnit* twin = std::exchange(spare[data], unit)) {
-            _game.Drag(OnScreen(unit->GetRootPos()), OnScreen(twin->GetRootPos()));
-            return true;
-        }
-    }
-    if (spawner && hasRoom) _game.Tap(OnScreen(spawner->GetRootPos()));
-    return spawner && hasRoom;
+    const MergableCombi* pair = std::holds_alternative<SimulatorLogic::JustMerge>(move) ? logic.HintedPair() : nullptr;
+    return pair && drag(pair->UnitA, pair->UnitB);
 }
 
 void StagePlayer::FollowTutorial(int maxTouches) {
-    const auto isOffered = [] { return Offered("Finger") || Offered("HoleButton") || Offered("Skip"); };
-    _game.Await(isOffered, "a lesson to begin", 20);
+    _game.Await(IsLessonWaiting, "a lesson to begin", 20);
 
     for (int touches = 0; touches < maxTouches && TutorialManager::Inst->IsProgressTutorial(); ++touches) {
         const Table_Tutorial_Data* step = TutorialManager::Inst->TutorialData();
@@ -139,7 +110,7 @@ void StagePlayer::FollowTutorial(int maxTouches) {
         _game.Await(
             [&] {
                 return !TutorialManager::Inst->IsProgressTutorial() ||
-                       (TutorialManager::Inst->TutorialData() != step && isOffered());
+                       (TutorialManager::Inst->TutorialData() != step && IsLessonWaiting());
             },
             fmt::format("what follows step {}", step->Index), 20);
     }

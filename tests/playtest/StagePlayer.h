@@ -10,16 +10,16 @@ public:
     // Goes straight to a Stage row. A main stage becomes the player's current one.
     void Enter(int stageIndex);
 
-    // Serves, cooks, merges and spawns for the waiting orders until the stage has an outcome or the time is up.
-    void Play(float seconds);
+    // Makes the simulator's moves, and follows any lesson that comes up, until the stage has an outcome or the time is
+    // up. Returns how many moves that took.
+    int Play(float secondsPerMove, float seconds);
 
     // Touches what the tutorial's overlay offers, until the lesson ends or this many steps are done. In the latter
     // case it returns with the next offer on screen.
     void FollowTutorial(int maxTouches = 1000);
 
 private:
-    bool UseMachines();
-    bool MakeUnits();
+    bool MakeMove();
 
     Playtest& _game;
 };

@@ -31,7 +31,8 @@ protected:
             lessons.emplace_back(Account().CurrentLevel(), step->Group);
             return StagePlayer(*game).FollowTutorial();
         }
-        if (GameScene::Inst && GameScene::Inst->GameState() == E_GameState::RUN) return StagePlayer(*game).Play(1);
+        if (GameScene::Inst && GameScene::Inst->GameState() == E_GameState::RUN)
+            return static_cast<void>(StagePlayer(*game).Play(0.2f, 1));
 
         for (const char* button :
              {"UI_Popup_Game_Success/Claim", "UI_Popup_Game_Fail/Retry", "UI_Popup_Game_Enter/Play", "Close"}) {

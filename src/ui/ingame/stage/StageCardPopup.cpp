@@ -22,7 +22,7 @@ void StageCardPopup::SetStageInfo(const Table_Stage_Data& stage) {
 
     _missionArea->SetActive(stage.MissionType != E_StageMissionType::None);
     TableUtil::Stage_SetMissionSprite(_missionIcon, stage.MissionType);
-    _missionText->SetString(ToText(stage.MissionValue));
+    _missionText->SetString(stage.MissionValue > 0 ? ToText(stage.MissionValue) : "∞");
 
     _failArea->SetActive(stage.FailType != E_StageFailType::None);
     TableUtil::Stage_SetFailSprite(_failTypeIcon, stage.FailType);

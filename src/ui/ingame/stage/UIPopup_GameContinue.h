@@ -13,6 +13,7 @@ class UIPopup_GameContinue : public UIPopup {
 public:
     // Told the value that was bought. Each open forgets it.
     void SetSuccessAction(std::function<void(float)> action) { _successAction = std::move(action); }
+    void OnContinueSuccess(float value);
 
 protected:
     void OnUIOpen() override;
@@ -21,7 +22,6 @@ protected:
 
 private:
     void SetTopDesc(E_StageEndType endType, E_StageFailType failType);
-    void OnContinueSuccess(float value);
 
     Handle<UIText> _continueDescText;
     Handle<ContinueElements> _gemElement;

@@ -18,6 +18,7 @@ constexpr int CUSTOMERS_STRING = 2011;
 constexpr int SECONDS_STRING = 2012;
 constexpr int NO_BURN_STRING = 2021;
 constexpr int NO_ANGRY_STRING = 2022;
+constexpr int NO_TARGET_STRING = 11008;
 
 }  // namespace
 
@@ -49,7 +50,8 @@ void UIPopup_GameMission::SetEndText(E_StageEndType type, int value) {
 }
 
 void UIPopup_GameMission::SetMissionText(int value) {
-    _missionText->SetString(Format(Util::GetDes(GOAL_STRING), value));
+    // A bonus stage has no target to reach.
+    _missionText->SetString(Format(Util::GetDes(value > 0 ? GOAL_STRING : NO_TARGET_STRING), value));
 }
 
 void UIPopup_GameMission::SetFailText(E_StageFailType type) {

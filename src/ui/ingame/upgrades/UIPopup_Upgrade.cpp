@@ -2,6 +2,7 @@
 
 #include "data/TableManager.h"
 #include "data/TableUtil.h"
+#include "engine/canvas/ScrollArea.h"
 #include "engine/core/Format.h"
 #include "game/stage/tutorial/TutorialManager.h"
 #include "services/Vaz_Log.h"
@@ -11,7 +12,7 @@
 #include "userdata/UserData_Goods.h"
 #include "userdata/UserData_Upgrade.h"
 
-REGISTER_COMPONENT(UIPopup_Upgrade, UIPopup, _baseElement)
+REGISTER_COMPONENT(UIPopup_Upgrade, UIPopup, _baseElement, _scrollArea)
 
 namespace {
 
@@ -29,7 +30,9 @@ void ReportPurchase(E_GameType gameType, const Table_Upgrade_Data& level) {
 
 void UIPopup_Upgrade::OnUIOpen() {
     if (const int theme = GetParam<int>("ThemeIndex"); std::exchange(_themeIdx, theme) != theme) _upgradedata.clear();
+    const bool isNewList = _upgradedata.empty();
     MakeElements(_themeIdx);
+    if (isNewList) _scrollArea->SetNormalizedPosition(1);
     RegisterTutorial();
     UIManager::Inst->UpdateGoodsUI();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/OrderedMap.h"
 #include "ui/framework/UIPopup.h"
 
+class ScrollArea;
 class UpgradeElements;
 struct Table_Theme_Data;
 struct Table_Upgrade_Data;
@@ -23,6 +24,7 @@ private:
 
     std::vector<Handle<UpgradeElements>> upgradeElements;
     Handle<UpgradeElements> _baseElement;
+    Handle<ScrollArea> _scrollArea;
 
     int _themeIdx = 0;
     OrderedMap<int, std::vector<const Table_Upgrade_Data*>> _upgradedata;
