@@ -64,7 +64,7 @@ Task<bool> MainScene::LoadSceneAsync() {
 void MainScene::OnSceneOpen() {
     bool isDayChanged = false;
     TimeManager::Inst->CheckTimeEvent(isDayChanged);
-    SoundManager::Inst->PlayBGM("bgm_lobby");
+    SoundManager::Inst->OnLoaded(Bind(this, [] { SoundManager::Inst->PlayBGM("bgm_lobby"); }));
     TutorialManager::Inst->StartTutorial("MainScene");
     ShowLobbyPopups(isDayChanged);
 }
@@ -93,6 +93,8 @@ void MainScene::OnOffAllUI(bool isOn) {
             bar->CloseUI();
         }
     }
+    // The bars share the popups' layer, and the scene that was left may have asked for a popup that is open by now.
+    BottomUI->GetNode()->SetAsFirstSibling();
 }
 
 bool MainScene::ShootEffects() {

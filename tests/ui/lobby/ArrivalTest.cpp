@@ -53,6 +53,22 @@ TEST_F(ArrivalTest, ANewDayBringsItsPopupsOneAfterAnother) {
     EXPECT_EQ(Prefs().GetInt("LobbyVIPCount"), 2);
 }
 
+TEST_F(ArrivalTest, APlayerOutOfEnergyArrivesAtTheEntryPopupWhichCoversTheTabs) {
+    StartAt(17);
+    Run(R"(tap Season
+           await UI_Base_SeasonGame_Top
+           wait 2
+           give Energy -100
+           tap Energy
+           await UI_Popup_Common_Goods
+           tap UI_Popup_Common_Goods/Play
+           await UI_Popup_Game_Enter
+           wait 3
+           expect ThemeTab)");
+    EXPECT_THROW(Run("tap ThemeTab"), PlaytestFailure);
+    EXPECT_TRUE(IsShown("UI_Popup_Game_Enter"));
+}
+
 TEST_F(ArrivalTest, AStageOfFiveMinutesMakesTheReturnAFreshVisit) {
     StartAt(9);
     Run("pref LobbyVIPCount 0");

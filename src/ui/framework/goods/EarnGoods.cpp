@@ -34,7 +34,6 @@ void EarnGoods::StartFlyingAnimation(float order, Vec2 destination, const EarnGo
                            .Join(Tween::Tint(goodsIcon, startColor, moveTime))
                            .Append(Tween::Jump(node, destination, 1, 1, message.EndJumpTime).SetEase(Ease::OutBounce))
                            .OnComplete([this, onReach = message.ReachCB] {
-                               SetActive(false);
                                EffectManager::Inst->ReturnToPool(this);
                                Invoke(onReach);
                            });
