@@ -44,4 +44,15 @@ TEST_F(UpgradePresentationTest, NeitherASecondRunNorARetryDuringTheShowBuildsAny
     EXPECT_EQ(Built(), std::pair(rows + 1, machines + 1));
 }
 
+TEST_F(UpgradePresentationTest, ASeasonOpensWithTheMachineThatWasBoughtButNeverShown) {
+    Enter(SEASON_STAGE);
+    const int machines = Built().second;
+    Buy(7012, 701);
+    for (int visit = 0; visit < 2; ++visit) {
+        Enter(SEASON_STAGE);
+        game->Wait(0.2f);
+        EXPECT_EQ(Built().second, machines + 1);
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/kitchen/CookModule.h"
 #include "game/kitchen/SellArea.h"
 #include "game/kitchen/customers/Customer.h"
+#include "game/kitchen/effects/GameEffectHandler.h"
 #include "game/kitchen/orders/SeasonOrder.h"
 #include "game/stage/GameData.h"
 #include "game/stage/GameRoutineHandler.h"
@@ -123,6 +124,8 @@ void SeasonStageModule::StartStage() {
     scene.StartCoroutine(RunSeasonClock());
     TryAutoMergeOnStart();
     FrigeHandler.OnGameStart();
+    // What was bought just before the game was closed, with the upgrade popup still open, has not been built yet.
+    scene.Effect->UpgradeResult_Run(0);
 }
 
 // False once nobody is left to wait for.
