@@ -90,6 +90,8 @@ bool CookModule::Step(float elapsed) {
         if (_cookPopup) _cookPopup->UpdateLeftTime(_cookTime - elapsed);
         return false;
     }
+    // There is no cooking time left to sell, however long the dish may still take to burn.
+    ClosePopup();
     if (_isNoBurn) {
         // The run is left incomplete, so that the bubble goes on showing that the dish is safe.
         _listener->OnCookLevelUpdate(E_CookLevel::Cook);
