@@ -1,3 +1,4 @@
+#include "app/ManagerRoot.h"
 #include "engine/canvas/ScrollArea.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/scene/Prefab.h"
@@ -59,11 +60,25 @@ TEST_F(WidgetTest, AButtonHasTwoClickChannelsAndTwoSwitches) {
     EXPECT_EQ(trace, "LAALA");
 }
 
+TEST_F(WidgetTest, ATextHiddenDuringStartUpBindsWhenItIsNextShown) {
+    ManagerRoot::IsLoaded = false;
+    auto* text = Make<UIText>(R"(<UIText stringIndex="10005"/>)");
+    Run("wait 0.1");
+    text->SetActive(false);
+    ManagerRoot::IsLoaded = true;
+    Run("wait 0.1");
+    EXPECT_EQ(text->GetText(), "");
+    text->SetActive(true);
+    EXPECT_EQ(text->GetText(), "Buy");
+}
+
 TEST_F(WidgetTest, AListKeepsItsRowsAndRefreshesAfterAllAreSet) {
     auto* owner = Make<ListOwner>(R"(<ListOwner list.gridParent="."><ListRow field="list.baseItem"/></ListOwner>)");
     std::string trace;
     owner->list.Set(3, nullptr);
-    owner->list.Set(2, [&](int i, ListRow*) { trace += fmt::format("s{}", i); }, [&](int i, ListRow*) { trace += fmt::format("r{}", i); });
+    owner->list.Set(
+        2, [&](int i, ListRow*) { trace += fmt::format("s{}", i); },
+        [&](int i, ListRow*) { trace += fmt::format("r{}", i); });
     EXPECT_EQ(trace, "s0s1r0r1");
     EXPECT_EQ(owner->GetNode()->ChildCount(), 3);
     EXPECT_FALSE(owner->list.GetItem(-1)->IsActiveSelf());
@@ -71,7 +86,8 @@ TEST_F(WidgetTest, AListKeepsItsRowsAndRefreshesAfterAllAreSet) {
 }
 
 TEST_F(WidgetTest, ADraggedCellReturnsToTheRowItWasLastIn) {
-    auto* cell = Make<UIDragObject>(R"(<Node><Node name="First"><Graphic name="Cell" with="UIDragObject" touch="true" size="80"/></Node>
+    auto* cell = Make<UIDragObject>(
+        R"(<Node><Node name="First"><Graphic name="Cell" with="UIDragObject" touch="true" size="80"/></Node>
                                        <Row name="Second" at="0 200"><Node size="80"/></Row></Node>)");
     Node* row = Target::FindAll("Second").at(0);
     cell->GetNode()->SetParent(row);
@@ -86,7 +102,8 @@ TEST_F(WidgetTest, ADraggedCellReturnsToTheRowItWasLastIn) {
 }
 
 TEST_F(WidgetTest, ADynamicScrollViewRecyclesAFewRowsAndStaysInsideItsContent) {
-    auto* view = Make<UIDynamicScrollView>(R"(<ScrollArea with="UIDynamicScrollView" size="360 1000" mViewportRect="." mColumnCount="3">
+    auto* view = Make<UIDynamicScrollView>(
+        R"(<ScrollArea with="UIDynamicScrollView" size="360 1000" mViewportRect="." mColumnCount="3">
         <Node name="Content" field="content mContentRect" anchor="top-edge" pivot="top">
           <Text field="mItemPrototype" anchor="top" pivot="top" size="120 100"/></Node></ScrollArea>)");
     const auto fill = [](int index, Node* item) { item->GetComponent<Text>()->SetText(std::to_string(index)); };
@@ -112,7 +129,8 @@ TEST_F(WidgetTest, TheIrregularViewDropsOldEntriesFollowsTheEndAndRecoversFromAJ
     Run("open Test UI_Popup_ScrollSample");
     for (int i = 0; i < 30; ++i) Run("tap AddAny \n wait 0.4");
     const auto shows = [](std::string_view start) {
-        return std::ranges::any_of(Target::TextsOf(*Target::FindAll("Log").at(0)), [&](auto& text) { return text.starts_with(start); });
+        return std::ranges::any_of(Target::TextsOf(*Target::FindAll("Log").at(0)),
+                                   [&](auto& text) { return text.starts_with(start); });
     };
     EXPECT_TRUE(shows("30 : "));
     EXPECT_LE(World::FindAll<UITestItem>().size(), 9u);
@@ -140,7 +158,8 @@ TEST_F(WidgetTest, GrantsFlyTogetherToTheirDestinationAndTheIconsAreReused) {
     Run("wait 0.1");
     EXPECT_EQ(World::FindAll<EarnGoods>().size(), 13u);
     Run("wait 2.5");
-    for (EarnGoods* icon : World::FindAll<EarnGoods>()) EXPECT_LE(Distance(icon->GetNode()->Position(), counter->Position()), 1.01);
+    for (EarnGoods* icon : World::FindAll<EarnGoods>())
+        EXPECT_LE(Distance(icon->GetNode()->Position(), counter->Position()), 1.01);
     Run("wait 1");
     EXPECT_TRUE(World::FindAll<EarnGoods>().empty());
 
