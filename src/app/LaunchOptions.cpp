@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
 
@@ -16,6 +17,9 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options, Vec2 windowSize) {
                                              Platform::Get().GetFolders().assets.string(), fmt::join(scenes, ", ")));
     }
     Screen::SetWindowSize(windowSize);
+    if (const Prefab* console = options.settings.console ? Assets::LoadPrefab("Tools/Console") : nullptr) {
+        console->Instantiate(nullptr);
+    }
     World::LoadScene(options.settings.firstScene);
     return engine;
 }

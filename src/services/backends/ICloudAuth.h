@@ -18,6 +18,7 @@ inline constexpr const char* GAME_SERVICE = "game-service";
 struct CloudUser {
     std::string userId;
     std::vector<std::string> providerIds;
+    std::string email;
 
     bool operator==(const CloudUser&) const = default;
 };

@@ -38,7 +38,7 @@ LocalCloudAuth::LocalCloudAuth(std::shared_ptr<LocalIdentityProvider> provider) 
 
 std::optional<CloudUser> LocalCloudAuth::CurrentUser() const {
     if (!_session) return std::nullopt;
-    return CloudUser{_session->userId, {ProviderId::CLOUD, _session->providerId}};
+    return CloudUser{_session->userId, {ProviderId::CLOUD, _session->providerId}, _session->account + "@example.com"};
 }
 
 Task<std::optional<CloudUser>> LocalCloudAuth::SignInWithCredential(Credential credential) {

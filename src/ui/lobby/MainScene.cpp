@@ -55,6 +55,7 @@ Task<bool> MainScene::LoadSceneAsync() {
                                                                       E_UICanvas::Field, {{"ThemeIndex", ThemeIndex}});
     TopUI = co_await UIManager::Inst->ShowPopupUI("UI_Base_Main_Top", E_UIDir::Main);
     BottomUI = co_await UIManager::Inst->ShowPopupUI("UI_Base_Main_Bottom", E_UIDir::Main);
+    co_await UIManager::Inst->ShowBaseUI("UI_Popup_Main_Test", E_UIDir::Test, E_UICanvas::UI);
 
     // The show step begins by closing the bars, which they ignore while they are still opening.
     co_await Until([this] { return !TopUI->IsBusy() && !BottomUI->IsBusy(); });
