@@ -32,8 +32,8 @@ struct Settings {
     bool console = false;
     int simulatorStage = 20101;
     bool simulatorActive = true;
-    float simulatorDetermineSpeed = 1;
-    float simulatorMergeSpeed = 1;
+    float simulatorDetermineSpeed = 8;
+    float simulatorMergeSpeed = 8;
     std::map<int, int> simulatorUpgrades;  // Levels, by upgrade group.
     std::vector<int> simulatorBoosts;      // Automatic Boost rows.
 

@@ -71,7 +71,7 @@ TEST_F(ToolsTest, TheSimulatorReplaysWithTheSameUpgradesAndSavesNothing) {
 }
 
 TEST_F(ToolsTest, SwitchingTheSimulatorOffInMidDragLetsGoOfTheUnit) {
-    options.settings.simulatorStage = 20125;
+    options.settings.simulatorStage = 20126;
     Start("SimulatorScene");
     const auto isHolding = [] {
         return std::ranges::any_of(World::FindAll<MergeUnit>(), [](const MergeUnit* unit) {

@@ -9,7 +9,7 @@ void UICheatItem::Set(const Table_Item_Data& item) {
     _itemIndex = item.Index;
     _indexText->SetActive(item.Icon.empty());
     _indexText->SetString(Format("Icon empty = {0}", item.Index));
-    _icon->SetSprite(item.Icon.empty() ? nullptr : ResourceManager::Inst->LoadIconUI(item.Icon));
+    _icon->SetSprite(item.Icon.empty() ? nullptr : ResourceManager::Inst->LoadFromAtlas(ResourceManager::E_Atlas::Icon_Common, item.Icon));
 }
 
 void UICheatItem::SetCountText(int count) {

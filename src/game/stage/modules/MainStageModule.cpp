@@ -1,5 +1,6 @@
 #include "game/stage/modules/MainStageModule.h"
 
+#include "app/ManagerRoot.h"
 #include "app/SoundManager.h"
 #include "data/TableManager.h"
 #include "data/TableUtil.h"
@@ -31,6 +32,7 @@ constexpr int TEXT_NOT_ORDERED = 3002;
 constexpr float UPGRADE_SHOW_DELAY = 0.5f;
 
 bool IsStillTeaching(E_Content content) {
+    if (ManagerRoot::IS_SIMULATOR) return false;
     return !TutorialManager::Inst->IsTutoFinish() && !UserDataManager::Inst->Account->IsClearTutorialGroup(content);
 }
 

@@ -1,5 +1,6 @@
 #include "game/stage/tutorial/TutorialManager.h"
 
+#include "app/ManagerRoot.h"
 #include <algorithm>
 
 #include "data/ConfigData.h"
@@ -106,7 +107,8 @@ const Table_Tutorial_Data* TutorialManager::FindOpeningStep(std::string_view loc
 }
 
 void TutorialManager::StartTutorial(std::string_view location, E_GameType) {
-    if (_isTutoFinish || _tutorialData) return;
+    // The simulator's account is always new, and its bot cannot follow a lesson.
+    if (_isTutoFinish || _tutorialData || ManagerRoot::IS_SIMULATOR) return;
     _customerAsset = nullptr;
     _tutorialData = FindOpeningStep(location);
 
