@@ -13,8 +13,9 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options, Vec2 windowSize) {
     auto engine = std::make_unique<Engine>(options.platform);
     const std::vector<std::string> scenes = Assets::SceneNames();
     if (std::ranges::count(scenes, options.settings.firstScene) == 0) {
-        throw std::runtime_error(fmt::format("There is no scene {} in {}. Its scenes are: {}", options.settings.firstScene,
-                                             Platform::Get().GetFolders().assets.string(), fmt::join(scenes, ", ")));
+        throw std::runtime_error(fmt::format("There is no scene {} in {}. Its scenes are: {}",
+                                             options.settings.firstScene, Platform::Get().GetFolders().assets.string(),
+                                             fmt::join(scenes, ", ")));
     }
     Screen::SetWindowSize(windowSize);
     if (const Prefab* console = options.settings.console ? Assets::LoadPrefab("Tools/Console") : nullptr) {

@@ -27,7 +27,8 @@ TEST_F(ToolsTest, AReleaseBuildShowsNoCheats) {
 TEST_F(ToolsTest, TheConsoleKeepsLinesAcrossScenesAndWhileHiddenAndThereIsOnlyOne) {
     options.settings.console = true;
     Start();
-    EXPECT_THAT(UI_Debug::Inst()->LogText(), testing::StartsWith("\n<color=cyan>[12:00:00]  === VERSION : 0.0.1.0</color>\n"));
+    EXPECT_THAT(UI_Debug::Inst()->LogText(),
+                testing::StartsWith("\n<color=cyan>[12:00:00]  === VERSION : 0.0.1.0</color>\n"));
     Run("tap ConsoleClear \n tap ConsoleToggle \n expect-no ConsolePanel");
     EXPECT_EQ(UI_Debug::Inst()->LogText(), "\n");
 
@@ -67,7 +68,8 @@ TEST_F(ToolsTest, TheSimulatorReplaysWithTheSameUpgradesAndSavesNothing) {
     Run("await Replay 300 \n tap Replay \n wait 5");
     EXPECT_EQ(GameScene::Inst->GameState(), E_GameState::RUN);
     EXPECT_EQ(UserDataManager::Inst->Upgrade->GetUpgradeLv(THEME, ROWS), 1);
-    for (const char* key : {"UserAccount", "UserGoods", "UserUpgrade"}) EXPECT_FALSE(Platform::Get().GetPreferences().HasKey(key));
+    for (const char* key : {"UserAccount", "UserGoods", "UserUpgrade"})
+        EXPECT_FALSE(Platform::Get().GetPreferences().HasKey(key));
 }
 
 TEST_F(ToolsTest, SwitchingTheSimulatorOffInMidDragLetsGoOfTheUnit) {

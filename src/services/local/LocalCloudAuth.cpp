@@ -78,7 +78,8 @@ Task<bool> LocalCloudAuth::DeleteCurrentUser() {
 }
 
 void LocalCloudAuth::SignOut() {
-    if (const Outcome deleted = Files::Delete(SessionFile()); !deleted) Log::Warning("[Local server] {}", deleted.error);
+    if (const Outcome deleted = Files::Delete(SessionFile()); !deleted)
+        Log::Warning("[Local server] {}", deleted.error);
     _session.reset();
 
     // Signing out needs no server, and whoever asked must not go on to act as the user who has left.

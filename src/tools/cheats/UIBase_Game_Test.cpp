@@ -33,7 +33,8 @@ void EndStage(bool isWon) {
 
 }  // namespace
 
-REGISTER_COMPONENT(UIBase_Game_Test, UIBase, _mainArea, _mainEndButton, _seasonArea, _seasonLevelUpButton, _seasonShowSuccessButton)
+REGISTER_COMPONENT(UIBase_Game_Test, UIBase, _mainArea, _mainEndButton, _seasonArea, _seasonLevelUpButton,
+                   _seasonShowSuccessButton)
 
 void UIBase_Game_Test::OnUIInit() {
     _mainEndButton->SetListener([this] { OnClick_Main_End(); });

@@ -16,8 +16,8 @@ UserData_Goods& Goods() {
 
 }  // namespace
 
-REGISTER_COMPONENT(UIPopup_Cheat, UIPopup, _selectedCheatItem, _cateButtonParent, _baseCateButton, _cheatItems, _emptyObj,
-                   _infoObj, _selectedDataInfo, _selectedQuantity, _amountInputField, _amountAdd1Button,
+REGISTER_COMPONENT(UIPopup_Cheat, UIPopup, _selectedCheatItem, _cateButtonParent, _baseCateButton, _cheatItems,
+                   _emptyObj, _infoObj, _selectedDataInfo, _selectedQuantity, _amountInputField, _amountAdd1Button,
                    _amountAdd10Button, _amountResetButton, _addButton, _setButton)
 
 void UIPopup_Cheat::OnUIInit() {
@@ -45,7 +45,8 @@ void UIPopup_Cheat::SetCateButtons() {
 void UIPopup_Cheat::OnSelectCatergory(E_Item category) {
     if (std::exchange(_selectedCategory, category) == category) return;
     for (size_t i = 0; i < _cateButtons.size(); ++i) {
-        _cateButtons[i]->SetColor(static_cast<E_Item>(i + 1) == category ? E_ButtonColor::WHITE : E_ButtonColor::DISABLE);
+        _cateButtons[i]->SetColor(static_cast<E_Item>(i + 1) == category ? E_ButtonColor::WHITE
+                                                                         : E_ButtonColor::DISABLE);
     }
 
     std::vector<const Table_Item_Data*> items;
@@ -67,8 +68,8 @@ void UIPopup_Cheat::OnClick(int itemIndex) {
     _selectedData = TableManager::Item->Find(itemIndex);
     if (const Table_Item_Data* item = _selectedData) {
         _selectedCheatItem->Set(*item);
-        _selectedDataInfo->SetString(Format("Index: {0} \nType: {1} \nFeeType: {2} \nQntType: {3} \nMaxCount: {4}", item->Index,
-                                            item->Type, item->FeeType, item->QntType, item->MaxCount));
+        _selectedDataInfo->SetString(Format("Index: {0} \nType: {1} \nFeeType: {2} \nQntType: {3} \nMaxCount: {4}",
+                                            item->Index, item->Type, item->FeeType, item->QntType, item->MaxCount));
     }
     Refresh();
 }

@@ -23,7 +23,8 @@ void UIPopup_Main_Test::Test_OnInit() {
     }
     for (const GameType variant : EnumValues<GameType>()) {
         const int index = static_cast<int>(variant);
-        UIButton* button = index == 0 ? _test_gameVerButton.Get() : Clone(_test_gameVerButton, _test_gameVerButtonParent);
+        UIButton* button =
+            index == 0 ? _test_gameVerButton.Get() : Clone(_test_gameVerButton, _test_gameVerButtonParent);
         button->ButtonText()->SetString(EnumName(variant));
         button->SetListener([this, index] { Test_OnClick_GameVerButtons(index); });
         _test_gameVerButtons.emplace_back(button);

@@ -19,8 +19,8 @@ constexpr float BUBBLE_DELAY = 0.5f;
 std::string Describe(const Table_Stage_Data& stage) {
     const int difficulty = stage.StageDifficult;
     const char* color = difficulty == 0 ? "cyan" : difficulty == 2 ? "purple" : difficulty == 3 ? "red" : "green";
-    return Format("Index : {0}\nDifficult : <color={1}>{2}</color>\n미션 타입 : {3}\n종료 타입 : {4}", stage.Index, color,
-                  difficulty, stage.MissionType, stage.EndType);
+    return Format("Index : {0}\nDifficult : <color={1}>{2}</color>\n미션 타입 : {3}\n종료 타입 : {4}", stage.Index,
+                  color, difficulty, stage.MissionType, stage.EndType);
 }
 
 }  // namespace

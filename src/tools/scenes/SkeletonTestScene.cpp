@@ -12,7 +12,8 @@ using enum SkeletonTestScene::SkeletonSkin;
 
 constexpr std::pair<std::string_view, SkeletonTestScene::SkeletonClip> CLIP_KEYS[] = {
     {"Q", Idle_Normal}, {"W", Idle_Happy}, {"E", Idle_Angry}, {"R", Walk_Normal}, {"T", Walk_Happy}, {"Y", Walk_Angry}};
-constexpr std::pair<std::string_view, SkeletonTestScene::SkeletonSkin> SKIN_KEYS[] = {{"A", skin_01}, {"S", skin_02}, {"D", skin_03}};
+constexpr std::pair<std::string_view, SkeletonTestScene::SkeletonSkin> SKIN_KEYS[] = {
+    {"A", skin_01}, {"S", skin_02}, {"D", skin_03}};
 
 }  // namespace
 
@@ -20,7 +21,8 @@ REGISTER_COMPONENT(SkeletonTestScene, Component, _currentText, _errorTextParent,
 
 void SkeletonTestScene::OnStart() {
     for (Skeleton* skeleton : World::FindAll<Skeleton>()) {
-        _skeletonControllers.emplace_back(skeleton->GetNode()->AddComponent<CustomerSkeletonController>())->Init(skeleton);
+        _skeletonControllers.emplace_back(skeleton->GetNode()->AddComponent<CustomerSkeletonController>())
+            ->Init(skeleton);
     }
     _errorTextParent->SetActive(true);
     _errorTextPool.Init(_errorText.Get());

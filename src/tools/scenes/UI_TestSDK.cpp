@@ -3,7 +3,8 @@
 #include "services/Vaz_Cloud.h"
 #include "ui/framework/widgets/UIButton.h"
 
-REGISTER_COMPONENT(UI_TestSDK, Component, _accountText, _login_GPGS_Google_Button, _login_Google_Button, _login_Apple_Button)
+REGISTER_COMPONENT(UI_TestSDK, Component, _accountText, _login_GPGS_Google_Button, _login_Google_Button,
+                   _login_Apple_Button)
 
 void UI_TestSDK::InitUI() {
     _login_GPGS_Google_Button->SetListener([this] { OnClick_Login_GPGS_Google(); });

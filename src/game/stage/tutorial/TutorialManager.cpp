@@ -1,7 +1,7 @@
 #include "game/stage/tutorial/TutorialManager.h"
 
-#include "app/ManagerRoot.h"
 #include <algorithm>
+#include "app/ManagerRoot.h"
 
 #include "data/ConfigData.h"
 #include "data/TableManager.h"
