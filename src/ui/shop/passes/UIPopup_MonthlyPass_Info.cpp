@@ -1,0 +1,3 @@
+#include "ui/shop/passes/UIPopup_MonthlyPass_Info.h"
+
+REGISTER_COMPONENT(UIPopup_MonthlyPass_Info, UIPopup)
