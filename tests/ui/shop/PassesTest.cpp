@@ -80,7 +80,7 @@ TEST_F(PassesTest, AThemePassGrantsItsPackageOnceAndLeavesOtherThemesLocked) {
 
 TEST_F(PassesTest, SeasonMissionsPayPointsAndTheRecipeChainMovesOn) {
     EnterSeason();
-    User().Season->SetNewMission();
+    ASSERT_EQ(User().Season->GetMission().size(), 3u) << "play counts before the pass is ever opened";
     const auto first = User().Season->GetMission().begin()->first;
     User().Season->SaveMission(first, 1000);
     User().Season->SaveMission(E_SeasonPassMissionType::CompleteBread, 1);

@@ -42,6 +42,8 @@ float SecondsSince(DateTime moment) {
 Task<> SeasonStageModule::SetStage() {
     const int theme = GameScene::Inst->StageData->Theme;
     Saved().OnSeasonGameEnter(theme);
+    // A new season starts without missions, and play counts only towards those that exist.
+    Saved().SetNewMission();
     LoadCookArea();
     LoadMergeArea();
     LoadOrders();
