@@ -1,3 +1,5 @@
+#include "app/Util.h"
+#include "data/TableUtil.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Camera.h"
@@ -5,6 +7,7 @@
 #include "game/stage/GameData.h"
 #include "game/stage/modules/SeasonStageModule.h"
 #include "tests/game/stage/StageTest.h"
+#include "tests/playtest/Target.h"
 #include "userdata/UserData_Season.h"
 #include "userdata/UserData_Stage.h"
 
@@ -147,6 +150,38 @@ TEST_F(SeasonStageTest, TheTopRecipeClearsTheSeasonOnceAndPlayGoesOn) {
     Run("await UI_Popup_Season_Success");
     EXPECT_FALSE(Module().SetNewRecipeLevel(top));
     EXPECT_EQ(State(), E_GameState::RUN);
+}
+
+TEST_F(SeasonStageTest, ASavedOrderThatCannotBeServedLeavesItsPlaceToANewCustomer) {
+    AwaitOrder();
+    const int customer = Saved().GetSeasonOrderStatus().at(0).CustomerIndex;
+    const UD_SeasonOrder useless[] = {{0, -1, {{Dish(5)->Index, 0, 1}}},
+                                      {0, customer, {{-1, 0, 1}}},
+                                      {0, customer, {{Dish(5)->Index, 1, 1}}}};
+    for (const UD_SeasonOrder& saved : useless) {
+        Saved().SaveOrderStatus(saved);
+        ComeBackAfter(10);
+        EXPECT_EQ(AwaitOrder()->Elems.at(0).Unit, Dish(1));
+        const UD_SeasonOrder now = Saved().GetSeasonOrderStatus().at(Saved().GetTargetSeasonOrderIdx(0));
+        EXPECT_EQ(now.Elements.at(0).Index, Dish(1)->Index);
+    }
+}
+
+TEST_F(SeasonStageTest, TheClockStopsAtZeroWhenTheSeasonEndsDuringPlay) {
+    ComeBackAfter(TableUtil::GetThemeEndLeftTime(GameScene::Inst->StageData->Theme).TotalSeconds() - 10);
+    const auto clock = [] { return Target::TextsOf(*Target::FindAll("SeasonTime").at(0)).at(0); };
+    EXPECT_NE(clock(), Util::GetSeasonTimeString(0));
+    game->Wait(15);
+    EXPECT_EQ(clock(), Util::GetSeasonTimeString(0));
+    EXPECT_EQ(State(), E_GameState::RUN);
+}
+
+TEST_F(SeasonStageTest, APlayerOutOfEnergyIsLedToTheNextMainStage) {
+    Goods().MinusGoods(E_Item::Energy, Goods().GetGoods(E_Item::Energy));
+    Module().SpawnUnit(E_MergeType::Food, {});
+    Run("await UI_Popup_Common_Goods\n tap UI_Popup_Common_Goods/Play\n await UI_Popup_Game_Enter 20");
+    EXPECT_FALSE(GameScene::Inst);
+    Run("expect UI_Popup_Game_Enter/Title \"Level 18\"\n tap UI_Popup_Game_Enter/Play\n await UI_Popup_Game_Mission 20");
 }
 
 }  // namespace

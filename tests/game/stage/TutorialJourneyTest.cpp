@@ -96,4 +96,16 @@ TEST_F(TutorialJourneyTest, TheFoodSpawnerStaysRevealedWhenItsStageIsEnteredAgai
     EXPECT_EQ(lessons.size(), 2u);
 }
 
+TEST_F(TutorialJourneyTest, AStepOfTheFunnelIsReportedOnceThoughItIsPlayedAgain) {
+    Run("follow-tutorial 3");
+    game.reset();
+    Start("MainScene");
+    PlayUntil([&] { return lessons.size() == 2; });
+    StagePlayer(*game).Enter(GameScene::Inst->GetStageIndex());
+    PlayUntil([] { return Account().CurrentLevel() == 2; });
+    for (const char* event : {"m_tutorial_new_start", "m_tutorial_new_level0_enter", "m_tutorial_new_level0_end",
+                              "m_tutorial_new_level1_enter", "m_tutorial_money1_end", "m_201_1_stage_clear"})
+        Run(fmt::format("expect-events 1 {}", event));
+}
+
 }  // namespace
