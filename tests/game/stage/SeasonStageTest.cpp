@@ -155,9 +155,8 @@ TEST_F(SeasonStageTest, TheTopRecipeClearsTheSeasonOnceAndPlayGoesOn) {
 TEST_F(SeasonStageTest, ASavedOrderThatCannotBeServedLeavesItsPlaceToANewCustomer) {
     AwaitOrder();
     const int customer = Saved().GetSeasonOrderStatus().at(0).CustomerIndex;
-    const UD_SeasonOrder useless[] = {{0, -1, {{Dish(5)->Index, 0, 1}}},
-                                      {0, customer, {{-1, 0, 1}}},
-                                      {0, customer, {{Dish(5)->Index, 1, 1}}}};
+    const UD_SeasonOrder useless[] = {
+        {0, -1, {{Dish(5)->Index, 0, 1}}}, {0, customer, {{-1, 0, 1}}}, {0, customer, {{Dish(5)->Index, 1, 1}}}};
     for (const UD_SeasonOrder& saved : useless) {
         Saved().SaveOrderStatus(saved);
         ComeBackAfter(10);
@@ -181,7 +180,8 @@ TEST_F(SeasonStageTest, APlayerOutOfEnergyIsLedToTheNextMainStage) {
     Module().SpawnUnit(E_MergeType::Food, {});
     Run("await UI_Popup_Common_Goods\n tap UI_Popup_Common_Goods/Play\n await UI_Popup_Game_Enter 20");
     EXPECT_FALSE(GameScene::Inst);
-    Run("expect UI_Popup_Game_Enter/Title \"Level 18\"\n tap UI_Popup_Game_Enter/Play\n await UI_Popup_Game_Mission 20");
+    Run("expect UI_Popup_Game_Enter/Title \"Level 18\"\n tap UI_Popup_Game_Enter/Play\n await UI_Popup_Game_Mission "
+        "20");
 }
 
 }  // namespace
