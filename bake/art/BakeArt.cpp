@@ -20,7 +20,8 @@ constexpr std::string_view RECIPE = "sheets 1\n";
 // The sheet's lines of the index, which SpriteLibrary reads.
 std::string IndexOf(const SheetPlan& plan) {
     const SpriteSheet& sheet = plan.sheet;
-    std::string lines = fmt::format("sheet\t{}\t{} {} {:d}\n", sheet.path, sheet.size.x, sheet.size.y, sheet.hasReductions);
+    std::string lines =
+        fmt::format("sheet\t{}\t{} {} {:d}\n", sheet.path, sheet.size.x, sheet.size.y, sheet.hasReductions);
     for (const Sprite& sprite : plan.sprites) {
         const Insets& border = sprite.border;
         lines += fmt::format("sprite\t{}\t{} {} {} {} {} {} {} {} {} {}\n", sprite.name, sprite.position.x,

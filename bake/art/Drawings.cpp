@@ -216,7 +216,8 @@ std::string Drawings::Flatten(const std::string& name) const {
     borrowed.erase(name);
 
     pugi::xml_document whole;
-    pugi::xml_node definitions = whole.append_copy(_drawings.at(name).document->document_element()).append_child("defs");
+    pugi::xml_node definitions =
+        whole.append_copy(_drawings.at(name).document->document_element()).append_child("defs");
     for (const std::string& other : borrowed) {
         pugi::xml_node copy = definitions.append_copy(_drawings.at(other).document->document_element());
         copy.set_name("g");

@@ -28,8 +28,8 @@ public:
 
     cairo_t* Context() { return _context; }
 
-    // Fills `area` from another canvas whose corner is put at `origin` and whose edges go on for ever. At a scale of one
-    // half, each new pixel is the exact mean of four.
+    // Fills `area` from another canvas whose corner is put at `origin` and whose edges go on for ever. At a scale of
+    // one half, each new pixel is the exact mean of four.
     void Copy(const Canvas& source, const Rect& area, Vec2 origin, float scale = 1) {
         cairo_save(_context);
         cairo_rectangle(_context, area.min.x, area.min.y, area.Width(), area.Height());
@@ -49,7 +49,8 @@ public:
     }
 
     void SavePng(const std::filesystem::path& file) {
-        if (cairo_surface_write_to_png(_surface, file.c_str()) != CAIRO_STATUS_SUCCESS) throw BakeError(file.string() + ": cannot be written");
+        if (cairo_surface_write_to_png(_surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
+            throw BakeError(file.string() + ": cannot be written");
     }
 
 private:
@@ -65,10 +66,10 @@ void Render(const Sprite& sprite, const Drawings& drawings, std::string_view sty
 
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-    const bool rendered =
-        handle &&
-        rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(stylesheet.data()), stylesheet.size(), &error) &&
-        rsvg_handle_render_document(handle, doubled.Context(), &viewport, &error);
+    const bool rendered = handle &&
+                          rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(stylesheet.data()),
+                                                     stylesheet.size(), &error) &&
+                          rsvg_handle_render_document(handle, doubled.Context(), &viewport, &error);
     if (handle) g_object_unref(handle);
     if (rendered) return;
     const std::string problem = error ? error->message : "cannot be drawn";
@@ -107,7 +108,8 @@ void PaintSheet(const SheetPlan& plan, const Drawings& drawings, std::string_vie
     plain.Save(dataFolder / sheet.FileAt(1));
 }
 
-void PaintPicture(const Sprite& sprite, const Drawings& drawings, std::string_view stylesheet, const std::filesystem::path& file) {
+void PaintPicture(const Sprite& sprite, const Drawings& drawings, std::string_view stylesheet,
+                  const std::filesystem::path& file) {
     Canvas picture(sprite.size * 2);
     Render(sprite, drawings, stylesheet, picture);
     picture.SavePng(file);

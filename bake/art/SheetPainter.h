@@ -12,4 +12,5 @@ void PaintSheet(const SheetPlan& plan, const Drawings& drawings, std::string_vie
                 const std::filesystem::path& dataFolder);
 
 // Renders one drawing, at the doubled density, into a PNG file.
-void PaintPicture(const Sprite& sprite, const Drawings& drawings, std::string_view stylesheet, const std::filesystem::path& file);
+void PaintPicture(const Sprite& sprite, const Drawings& drawings, std::string_view stylesheet,
+                  const std::filesystem::path& file);

@@ -17,7 +17,8 @@ void AnimationHandler::PlayAnimation(int index) {
     _currentState = index;
     _animationRoutine.Stop();
     const bool isLooping = _animation->IsLooping(state.ClipName);
-    if (!isLooping || state.IsLoopEndTime) _animationRoutine = _behaviour->StartCoroutine(PlayNextAfter(state, isLooping));
+    if (!isLooping || state.IsLoopEndTime)
+        _animationRoutine = _behaviour->StartCoroutine(PlayNextAfter(state, isLooping));
 }
 
 Routine AnimationHandler::PlayNextAfter(StateInfo state, bool isLooping) {

@@ -32,7 +32,8 @@ Outcome Unpack(std::string_view archive, const std::filesystem::path& folder) {
     std::vector<ZipEntry> entries;
     if (Outcome read = Zip::Read(archive, entries, LIMITS); !read) return read;
     for (const ZipEntry& entry : entries) {
-        if (entry.isLink || !Files::IsPlainName(entry.name)) return {"an entry is not a plain file at the archive's root"};
+        if (entry.isLink || !Files::IsPlainName(entry.name))
+            return {"an entry is not a plain file at the archive's root"};
     }
     for (const ZipEntry& entry : entries) {
         if (Outcome written = Files::Replace(folder / entry.name, entry.bytes); !written) return written;
@@ -40,8 +41,8 @@ Outcome Unpack(std::string_view archive, const std::filesystem::path& folder) {
     return CheckFolder(folder);
 }
 
-Outcome Publish(const std::filesystem::path& tables, const std::filesystem::path& storage, const std::string& appVersion,
-                const VAZ::TableVersion& record) {
+Outcome Publish(const std::filesystem::path& tables, const std::filesystem::path& storage,
+                const std::string& appVersion, const VAZ::TableVersion& record) {
     if (!Version::Parse(appVersion)) return {appVersion + " is no version number"};
     if (Outcome whole = CheckFolder(tables); !whole) return whole;
 
@@ -57,7 +58,9 @@ Outcome Publish(const std::filesystem::path& tables, const std::filesystem::path
     // The record goes last, so that no app keeps the old archive under the new date.
     using VAZ::Define;
     const std::filesystem::path folder = storage / Define::CDN_TABLE_DIR_DEV;
-    if (Outcome written = Files::Replace(folder / Format(Define::TABLE_DATAFILE_FORMAT_DEV, appVersion), *archive); !written) return written;
+    if (Outcome written = Files::Replace(folder / Format(Define::TABLE_DATAFILE_FORMAT_DEV, appVersion), *archive);
+        !written)
+        return written;
     return Files::Replace(folder / Format(Define::TABLE_INFOFILE_FORMAT, appVersion), record.ToJson());
 }
 

@@ -21,7 +21,7 @@ Outcome CheckFolder(const std::filesystem::path& folder);
 Outcome Unpack(std::string_view archive, const std::filesystem::path& folder);
 
 // Puts the tables of a folder on the file storage whose root is `storage`, for the apps of this version.
-Outcome Publish(const std::filesystem::path& tables, const std::filesystem::path& storage, const std::string& appVersion,
-                const VAZ::TableVersion& record);
+Outcome Publish(const std::filesystem::path& tables, const std::filesystem::path& storage,
+                const std::string& appVersion, const VAZ::TableVersion& record);
 
 }  // namespace TableArchive

@@ -47,11 +47,13 @@ Routine Vaz_CDN::ILoadTableData() {
     const std::optional<TableVersion> local = ReadLocalRecord();
     CurrentTableVersion = local;
 
-    const std::string recordText = (co_await Download(Format(Define::TABLE_INFOFILE_FORMAT, AppVersion()))).value_or("");
+    const std::string recordText =
+        (co_await Download(Format(Define::TABLE_INFOFILE_FORMAT, AppVersion()))).value_or("");
     std::optional<TableVersion> server;
     TryParseVersion(recordText, server);
 
-    if (std::optional<TableVersion> latest; IsDownloadRequired(server, local, latest) && CheckServerFileAvailable(server)) {
+    if (std::optional<TableVersion> latest;
+        IsDownloadRequired(server, local, latest) && CheckServerFileAvailable(server)) {
         co_await NextFrame();
         const std::optional<std::string> archive = co_await Download(GetTableDataFileName());
         if (const Outcome installed = archive ? Install(*archive, recordText) : Outcome{"the download failed"}) {

@@ -48,7 +48,8 @@ bool Vaz_Cloud::TryGetRemoteValueBool(std::string_view key, bool& value) const {
     std::string text;
     TryGetRemoteValueStr(key, text);
     const auto spells = [&](std::string_view word) {
-        return std::ranges::equal(Trim(text), word, {}, [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+        return std::ranges::equal(Trim(text), word, {},
+                                  [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
     };
     value = spells("true");
     return value || spells("false");
@@ -67,8 +68,10 @@ void Vaz_Cloud::Auth_Apple_AOS(OnSignIn onComplete) {
     AwaitSignIn(_auth->SignInWithProvider(ProviderId::APPLE), std::move(onComplete));
 }
 
-void Vaz_Cloud::Auth_Apple_IOS(std::string appleIdToken, std::string rawNonce, std::string accessToken, OnSignIn onComplete) {
-    SignIn({ProviderId::APPLE, std::move(appleIdToken), std::move(rawNonce), std::move(accessToken)}, std::move(onComplete));
+void Vaz_Cloud::Auth_Apple_IOS(std::string appleIdToken, std::string rawNonce, std::string accessToken,
+                               OnSignIn onComplete) {
+    SignIn({ProviderId::APPLE, std::move(appleIdToken), std::move(rawNonce), std::move(accessToken)},
+           std::move(onComplete));
 }
 
 void Vaz_Cloud::SignIn(Credential credential, OnSignIn onComplete) {

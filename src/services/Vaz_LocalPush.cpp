@@ -39,7 +39,8 @@ void Vaz_LocalPush::Init() {
     kit.RegisterChannel({ChannelId_high, "High Channel", "Generic notifications", IMPORTANCE_HIGH});
     kit.RegisterChannel({ChannelId_default, "Default Channel", "Generic notifications", IMPORTANCE_DEFAULT});
     if (kit.Received.HasListeners()) return;
-    kit.Received.Subscribe(&kit, [](const Notification& notification) { Log::Info("Received notification {}", notification.id); });
+    kit.Received.Subscribe(
+        &kit, [](const Notification& notification) { Log::Info("Received notification {}", notification.id); });
 }
 
 void Vaz_LocalPush::SendNotification(int type, int key, std::string title, std::string text, int addSecond,

@@ -19,9 +19,10 @@ constexpr int HEART_ITEMS[] = {41001, 41002, 41003, 41004};
 constexpr int ENERGY_ITEMS[] = {42001, 42003, 42004};
 constexpr int ATTRIBUTED_ITEMS[] = {45001, 45003, 45004, 45005, 45007, 45008, 505701, 506701, 507701};
 
-constexpr int ATTRIBUTED_SHOP_ROWS[] = {5011, 5012, 5013, 5014, 8001, 8002, 8003, 8004, 8010, 8012, 8013, 8102, 8211, 8212, 8213,
-    8214, 8215, 8216, 8221, 8222, 8223, 8224, 8225, 8226, 8514, 8520, 8701, 8801, 8802, 8803, 8804, 9101, 9102, 9201, 9202, 9203,
-    9204, 9401, 9402, 9403, 9404, 9405, 9406, 9407};
+constexpr int ATTRIBUTED_SHOP_ROWS[] = {5011, 5012, 5013, 5014, 8001, 8002, 8003, 8004, 8010, 8012, 8013,
+                                        8102, 8211, 8212, 8213, 8214, 8215, 8216, 8221, 8222, 8223, 8224,
+                                        8225, 8226, 8514, 8520, 8701, 8801, 8802, 8803, 8804, 9101, 9102,
+                                        9201, 9202, 9203, 9204, 9401, 9402, 9403, 9404, 9405, 9406, 9407};
 
 // Two rows are reported as another.
 int AttributedShopRow(int shopIndex) {
@@ -83,7 +84,8 @@ void Vaz_Log::SimplePackageLog(int itemId) {
 }
 
 void Vaz_Log::SetShopLog(int shopIndex) {
-    if (const int row = AttributedShopRow(shopIndex); Lists(ATTRIBUTED_SHOP_ROWS, row)) Attribute(fmt::format("shop_{}", row));
+    if (const int row = AttributedShopRow(shopIndex); Lists(ATTRIBUTED_SHOP_ROWS, row))
+        Attribute(fmt::format("shop_{}", row));
     if (shopIndex == 8001 || shopIndex == 8002) Log_Cloud("m_buy_vip", true);
     if (shopIndex == 8003) Log_Cloud("m_buy_ultravip", true);
 }

@@ -36,12 +36,14 @@ void Vaz_UserDB::SaveUserData(Action onSaveSuccess, OnFailed onSaveFailed) {
     UserDataTexts fields = GetSaveData();
     if (userId.empty()) return Invoke(onSaveFailed, FailException::NoAuth);
     if (fields.empty() || !db) return Invoke(onSaveFailed, FailException::Error);
-    AwaitWrite(db->Set(GetCollectionName(), userId, std::move(fields)), std::move(onSaveSuccess), std::move(onSaveFailed));
+    AwaitWrite(db->Set(GetCollectionName(), userId, std::move(fields)), std::move(onSaveSuccess),
+               std::move(onSaveFailed));
 }
 
 void Vaz_UserDB::DeleteUserData(std::string userId, Action onDeleteSuccess, OnFailed onDeleteFailed) {
     if (!db) return Invoke(onDeleteFailed, FailException::Error);
-    AwaitWrite(db->Delete(GetCollectionName(), std::move(userId)), std::move(onDeleteSuccess), std::move(onDeleteFailed));
+    AwaitWrite(db->Delete(GetCollectionName(), std::move(userId)), std::move(onDeleteSuccess),
+               std::move(onDeleteFailed));
 }
 
 Task<> Vaz_UserDB::AwaitWrite(Task<bool> request, Action onSuccess, OnFailed onFailed) {

@@ -97,7 +97,8 @@ bool UserData_Season::CheckMissionClear(E_SeasonPassMissionType type) const {
 }
 
 bool UserData_Season::CheckAllMissionClear() const {
-    return std::ranges::all_of(_data.SeasonMission, [this](const auto& entry) { return CheckMissionClear(entry.first); });
+    return std::ranges::all_of(_data.SeasonMission,
+                               [this](const auto& entry) { return CheckMissionClear(entry.first); });
 }
 
 int UserData_Season::GetClearMissionCount() const {

@@ -11,9 +11,10 @@ namespace {
 using AnimationHelpers = EngineTest;
 
 TEST_F(AnimationHelpers, OnlyTheLatestTriggerCompletesAndItMayTriggerAgain) {
-    Animator* animator = Make(R"(<Animator><states name="Idle" length="9"/><states name="Short" when="Short" length="0.2"/>
+    Animator* animator =
+        Make(R"(<Animator><states name="Idle" length="9"/><states name="Short" when="Short" length="0.2"/>
                                  <states name="Long" when="Long" length="1"/></Animator>)")
-                             ->GetComponent<Animator>();
+            ->GetComponent<Animator>();
     std::string done;
     AnimatorHandler handler;
     handler.SetTrigger(animator, "Short", [&] { done += "unanimated "; });
@@ -54,7 +55,8 @@ TEST_F(AnimationHelpers, StatesFollowOneAnother) {
 }
 
 TEST_F(AnimationHelpers, FinishedParticlesHideTheirNodeEachTime) {
-    Node* node = Make(R"(<ParticleSystem with="ParticleHandler" active="false" sprites="Fx/Twinkle" burst="1" lifetime="0.5"/>)");
+    Node* node = Make(
+        R"(<ParticleSystem with="ParticleHandler" active="false" sprites="Fx/Twinkle" burst="1" lifetime="0.5"/>)");
     int hidden = 0;
     node->GetComponent<ParticleHandler>()->Init(node->GetComponent<ParticleSystem>(), [&](auto*) { ++hidden; });
     for (int showing = 1; showing <= 2; ++showing) {

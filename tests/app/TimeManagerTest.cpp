@@ -208,7 +208,9 @@ TEST_F(TimeManagerTest, ATimeCheckAndAQuitEachReplaceTheReminders) {
     struct Recorder : INotificationKit {
         explicit Recorder(FireTimes& times) : times(times) {}
         void RegisterChannel(NotificationChannel) override {}
-        void Schedule(Notification reminder) override { times[reminder.id] = reminder.fireTimeUtc.ToString("dd HH:mm"); }
+        void Schedule(Notification reminder) override {
+            times[reminder.id] = reminder.fireTimeUtc.ToString("dd HH:mm");
+        }
         void CancelAll() override { times.clear(); }
         std::optional<Notification> OpeningNotification() const override { return std::nullopt; }
         FireTimes& times;

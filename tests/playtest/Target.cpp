@@ -61,7 +61,8 @@ std::vector<Node*> FindAll(std::string_view target) {
         }
         std::vector<Node*> found;
         for (const Node* scope : scopes) Gather(*scope, name, found);
-        if (index) found = *index >= 0 && *index < std::ssize(found) ? std::vector{found[*index]} : std::vector<Node*>{};
+        if (index)
+            found = *index >= 0 && *index < std::ssize(found) ? std::vector{found[*index]} : std::vector<Node*>{};
         scopes = std::move(found);
     }
     return scopes;

@@ -44,10 +44,13 @@ std::optional<int> ParsePlaytestOptions(int argc, char** argv, LaunchOptions& op
     return ParseCommandLine(argc, argv, options, [&](CLI::App& app) {
         app.description("Plays a script against the game, with no window and on a virtual clock.");
         app.add_option("--seed", options.platform.seed, "Seeds everything random");
-        app.add_option_function<std::string>("--now", [&](const std::string& text) {
-            options.platform.virtualNow = DateTime::ParseExact(text);
-            if (!options.platform.virtualNow) throw CLI::ValidationError("--now", "must be yyyy-MM-dd HH:mm:ss");
-        }, "The UTC time at the start");
+        app.add_option_function<std::string>(
+            "--now",
+            [&](const std::string& text) {
+                options.platform.virtualNow = DateTime::ParseExact(text);
+                if (!options.platform.virtualNow) throw CLI::ValidationError("--now", "must be yyyy-MM-dd HH:mm:ss");
+            },
+            "The UTC time at the start");
         app.add_option("script", scriptFile, "One command a line; - reads standard input")->required();
     });
 }
@@ -56,7 +59,8 @@ std::optional<int> ParsePlaytestOptions(int argc, char** argv, LaunchOptions& op
 std::vector<std::string> WithScriptOptions(int argc, char** argv, std::string_view script) {
     constexpr std::string_view MARK = "# options:";
     std::vector<std::string> words;
-    if (script.starts_with(MARK)) words = CLI::detail::split_up(std::string(Split(script, '\n')[0].substr(MARK.size())));
+    if (script.starts_with(MARK))
+        words = CLI::detail::split_up(std::string(Split(script, '\n')[0].substr(MARK.size())));
     words.insert(words.begin(), argv[0]);
     words.insert(words.end(), argv + 1, argv + argc);
     return words;
@@ -70,7 +74,8 @@ int Play(const LaunchOptions& options, const Session& session, const std::string
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}: {}\n", scriptName, failure.what());
         if (game) {
-            const auto picture = Folders::OfExecutable() / "failures" / std::filesystem::path(scriptName).stem() += ".png";
+            const auto picture = Folders::OfExecutable() / "failures" / std::filesystem::path(scriptName).stem() +=
+                ".png";
             game->Screenshot(picture);
             fmt::print(stderr, "The screen is in {}\n", picture.string());
         }
@@ -99,13 +104,15 @@ int main(int argc, char** argv) {
     std::vector<std::string> words = WithScriptOptions(argc, argv, script);
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
-    if (const auto exitStatus = ParsePlaytestOptions(std::ssize(arguments), arguments.data(), options, scriptFile)) return *exitStatus;
+    if (const auto exitStatus = ParsePlaytestOptions(std::ssize(arguments), arguments.data(), options, scriptFile))
+        return *exitStatus;
 
     const TemporaryFolder scratch;
     if (options.platform.home.empty()) options.platform.home = scratch.Path() / "home";
 
     // Each session is a process of its own, so that nothing but the disk survives a restart.
-    auto* endTime = new (mmap(nullptr, sizeof(DateTime), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) DateTime;
+    auto* endTime =
+        new (mmap(nullptr, sizeof(DateTime), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) DateTime;
     for (const Session& session : ReadSessions(script)) {
         const pid_t child = fork();
         if (child == 0) std::exit(Play(options, session, scriptFile == "-" ? "script" : scriptFile, *endTime));

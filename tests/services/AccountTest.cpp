@@ -170,9 +170,11 @@ TEST_F(AccountTest, OnlyTheUsersOwnDocumentIsReachable) {
     Save();
     const std::string own = SignIn("Mochi");
     Save();
-    for (const std::string& userId : {other, own}) Vaz_UserDB::Inst->DeleteUserData(userId, Note("deleted"), Note("fail"));
+    for (const std::string& userId : {other, own})
+        Vaz_UserDB::Inst->DeleteUserData(userId, Note("deleted"), Note("fail"));
     EXPECT_EQ(Heard(), (Texts{"fail Error", "deleted"}));
-    EXPECT_THAT(Files::List(server / "documents/users_dev"), testing::ElementsAre(server / "documents/users_dev" / (other + ".json")));
+    EXPECT_THAT(Files::List(server / "documents/users_dev"),
+                testing::ElementsAre(server / "documents/users_dev" / (other + ".json")));
 }
 
 TEST_F(AccountTest, DevelopmentModeKeepsOneIdUntilItIsDeleted) {

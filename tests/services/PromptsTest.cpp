@@ -12,7 +12,9 @@ namespace {
 
 class PromptsTest : public ServiceTest {
 protected:
-    LocalServer::Json Scheduled() const { return LocalServer::ReadObject(home / "device/notifications.json")["scheduled"]; }
+    LocalServer::Json Scheduled() const {
+        return LocalServer::ReadObject(home / "device/notifications.json")["scheduled"];
+    }
 
     void CheckTime() {
         bool isDayChanged = false;

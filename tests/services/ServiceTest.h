@@ -21,7 +21,8 @@ protected:
     // With the small loading indicator, which the lobby otherwise provides.
     void Start() {
         GameTest::Start();
-        const auto shown = UIManager::Inst->ShowStaticUI<UIPopup_Loading>("UI_Common_SmallLoading", E_UIDir::Common, E_UILayer::UI_Base);
+        const auto shown = UIManager::Inst->ShowStaticUI<UIPopup_Loading>("UI_Common_SmallLoading", E_UIDir::Common,
+                                                                          E_UILayer::UI_Base);
         game->Await([&] { return shown.IsDone(); }, "the indicator");
         UIManager::SetCommonSmallLoading(shown.Result());
         UIManager::CloseSmallLoading();

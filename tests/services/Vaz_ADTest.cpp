@@ -47,7 +47,8 @@ TEST_F(Vaz_ADTest, OnlyAWatchedAdvertisementRewardsAndIsCounted) {
     const auto events = Records(LocalServer::ANALYTICS_FILE);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["name"], "m_ad_reward");
-    EXPECT_EQ(events[0]["parameters"].dump(), R"({"UID":"null","stage":"0","theme":"200","a_count":"1","skip":"False","type":"FreeHeart"})");
+    EXPECT_EQ(events[0]["parameters"].dump(),
+              R"({"UID":"null","stage":"0","theme":"200","a_count":"1","skip":"False","type":"FreeHeart"})");
 
     EXPECT_FALSE(Backends::Inst->Ads->IsReady(AdFormat::Rewarded));
     Run("wait 3");
@@ -104,7 +105,8 @@ TEST_F(Vaz_ADTest, RetriesBackOffAndStop) {
     std::vector<long> gaps;
     double last = Time::Elapsed();
     Backends::Inst->Ads->Event.Subscribe(&listener, [&](AdFormat format, AdEvent) {
-        if (format == AdFormat::Rewarded) gaps.push_back(std::lround(Time::Elapsed() - std::exchange(last, Time::Elapsed())));
+        if (format == AdFormat::Rewarded)
+            gaps.push_back(std::lround(Time::Elapsed() - std::exchange(last, Time::Elapsed())));
     });
     Run("wait 520");
     EXPECT_THAT(gaps, testing::ElementsAre(2, 4, 8, 16, 32, 64, 64, 64, 64, 64));

@@ -26,8 +26,12 @@ protected:
         const TemporaryFolder folder;
         const std::unique_ptr<TableSet> tables = TableFiles::Load(TableFiles::Storage::BuiltIn);
         tables->Config_Setting.MaxHeart = date;
-        for (const Table* table : tables->All()) folder.Write(fmt::format("{}.txt", table->Name()), TableBinary::Write(*table, 1));
-        ASSERT_EQ(TableArchive::Publish(folder.Path(), server.Path(), "1.0.0", {.MinAppVersion = minAppVersion, .Date = date}).error, "");
+        for (const Table* table : tables->All())
+            folder.Write(fmt::format("{}.txt", table->Name()), TableBinary::Write(*table, 1));
+        ASSERT_EQ(
+            TableArchive::Publish(folder.Path(), server.Path(), "1.0.0", {.MinAppVersion = minAppVersion, .Date = date})
+                .error,
+            "");
     }
 
     static std::string InUse() {
@@ -81,7 +85,8 @@ TEST_F(Vaz_CDNTest, ABadArchiveChangesNothing) {
     for (const auto& [what, archive] : cases) {
         server.Write(ARCHIVE, archive);
         EXPECT_EQ(AfterRestart(), "20 20") << what;
-        EXPECT_THAT(Files::List(home / "cache"), testing::ElementsAre(home / "cache/Table", home / "cache/Table_Info")) << what;
+        EXPECT_THAT(Files::List(home / "cache"), testing::ElementsAre(home / "cache/Table", home / "cache/Table_Info"))
+            << what;
     }
 
     SwitchToDevice("fresh");

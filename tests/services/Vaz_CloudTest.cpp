@@ -13,9 +13,11 @@ namespace {
 using Vaz_CloudTest = ServiceTest;
 
 TEST_F(Vaz_CloudTest, RemoteValuesAreReadWhole) {
-    server.Write(LocalServer::REMOTE_CONFIG_FILE, R"({"a": "12", "b": 7, "c": "12x", "d": "99999999999", "e": "tRUE", "f": "False"})");
+    server.Write(LocalServer::REMOTE_CONFIG_FILE,
+                 R"({"a": "12", "b": 7, "c": "12x", "d": "99999999999", "e": "tRUE", "f": "False"})");
     Start();
-    const std::tuple<const char*, bool, int> cases[] = {{"a", true, 12}, {"b", true, 7}, {"c", false, 0}, {"d", false, 0}, {"absent", false, -1}};
+    const std::tuple<const char*, bool, int> cases[] = {
+        {"a", true, 12}, {"b", true, 7}, {"c", false, 0}, {"d", false, 0}, {"absent", false, -1}};
     for (const auto& [key, isRead, expected] : cases) {
         int value = 5;
         EXPECT_EQ(Vaz_Cloud::Inst->TryGetRemoteValueInt(key, value), isRead) << key;
@@ -30,8 +32,9 @@ TEST_F(Vaz_CloudTest, RemoteValuesAreReadWhole) {
 TEST_F(Vaz_CloudTest, StartUpOutlastsEveryFaultOfTheCloud) {
     server.Write(LocalServer::REMOTE_CONFIG_FILE, R"({"key": "value"})");
     options.settings.firstScene = "EmptyScene";
-    for (const char* faults : {R"({"cloud.check": "hang"})", R"({"remote.fetch": "cancel"})", R"({"remote.activate": "hang"})",
-                               R"({"remote.fetch": "hang", "storage.get": "hang"})", R"({"reachability": "None"})"}) {
+    for (const char* faults :
+         {R"({"cloud.check": "hang"})", R"({"remote.fetch": "cancel"})", R"({"remote.activate": "hang"})",
+          R"({"remote.fetch": "hang", "storage.get": "hang"})", R"({"reachability": "None"})"}) {
         server.Write(LocalServer::FAULTS_FILE, faults);
         game.emplace(options);
         game->Await([] { return ManagerRoot::IsLoaded; }, faults, 31);
@@ -42,7 +45,8 @@ TEST_F(Vaz_CloudTest, StartUpOutlastsEveryFaultOfTheCloud) {
 
 TEST_F(Vaz_CloudTest, AHigherRequiredVersionStopsTheGame) {
     Start();
-    for (const auto& [version, expectation] : {std::pair{"1.0.0", "expect-no"}, {"abc", "expect-no"}, {"1.0.1", "await"}}) {
+    for (const auto& [version, expectation] :
+         {std::pair{"1.0.0", "expect-no"}, {"abc", "expect-no"}, {"1.0.1", "await"}}) {
         Run(fmt::format("remote Game_Version_Update_AOS {}", version));
         Restart();
         Run(fmt::format("wait 1\n{} UI_Popup_Common_VerUpdate", expectation));

@@ -9,7 +9,8 @@
 //                                     20101,201,1)"},
 //                        {"Config_Setting", "Field,Value \n MaxHeart,5"}});
 //
-// The text is CSV as in assets/tables/, with only the columns that the test cares about; space around a line is ignored.
+// The text is CSV as in assets/tables/, with only the columns that the test cares about; space around a line is
+// ignored.
 class TestTables {
 public:
     struct Sheet {

@@ -15,7 +15,7 @@ TEST_F(ProgressTest, TheCurrentStageFollowsTheLastWin) {
     const struct {
         int lastWin, level, theme, stageOf201;
         bool isUpgradeReached, isUpgradePassed;
-    } cases[] = {{0, 1, 200, 20101, false, false},   {99999, 1, 200, 20101, false, false},
+    } cases[] = {{0, 1, 200, 20101, false, false},    {99999, 1, 200, 20101, false, false},
                  {20001, 2, 201, 20101, true, false}, {20101, 3, 201, 20102, true, true},
                  {20102, 4, 202, 20101, true, true},  {20201, 4, 202, 20101, true, true}};
     for (const auto& c : cases) {

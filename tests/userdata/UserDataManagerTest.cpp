@@ -29,7 +29,8 @@ const StoredText SAVE[] = {
     {"Shop", "userDataShop",
      R"({"PurchaseHistory":{"2":1},"PackageHistory":{"46008":1},"PurchaseLimitedHistory":{"2":{"Count":1,)"
      R"("PurchaseTime":"2026-03-05 07:08:09"}},"StepPackage":{"2026/03":{"Step":{"1":2}}}})"},
-    {"MonthReward", "userDataMonthReward", R"({"FreeRewardCheck":{"10":10},"PremiumeRewardCheck":{},"MissionClearID":1})"},
+    {"MonthReward", "userDataMonthReward",
+     R"({"FreeRewardCheck":{"10":10},"PremiumeRewardCheck":{},"MissionClearID":1})"},
     {"Timer", "userDataTimer", R"({"Timer":{"HeartTimer":"2026-03-05 07:08:09"},"VisitDay":8,"VisitRewardedDay":2})"},
     {"Mission", "userDataMission",
      R"({"Mission":{"UseBoost":{"time":null,"missioncount":1,"isreward":true},"MissionAllClear":{"time":)"
@@ -47,7 +48,8 @@ const StoredText SAVE[] = {
      R"({"PiggyBank":{"SaveAmount":9},"ADBank":{"SaveAmount":1},"ADBankLastDate":"2026-03-11T00:00:00Z"})"},
     {"ThemeReward", "userThemeReward",
      R"({"FreeRewardCheck":{"201":[11,10]},"PremiumeRewardCheck":{},"MissionClearID":{"201":2}})"},
-    {"CondPackage", "userCondPackage", R"({"PackageStatus":{"1":{"OpenTime":"0001-01-01T00:00:00","UserCondValue":1}}})"},
+    {"CondPackage", "userCondPackage",
+     R"({"PackageStatus":{"1":{"OpenTime":"0001-01-01T00:00:00","UserCondValue":1}}})"},
 };
 
 UserDataTexts Download() {

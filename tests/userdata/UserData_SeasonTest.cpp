@@ -65,8 +65,11 @@ TEST_F(SeasonTest, AnotherThemeStartsAfreshWithMoreEnergy) {
 
 TEST_F(SeasonTest, ATermMayRunOverNewYear) {
     Season().OnSeasonGameEnter(WINTER);
-    const std::pair<DateTime, bool> days[] = {{{2026, 11, 30}, true}, {{2026, 12, 1}, false}, {{2027, 1, 1}, false},
-                                              {{2027, 2, 28}, false}, {{2027, 3, 1}, true}};
+    const std::pair<DateTime, bool> days[] = {{{2026, 11, 30}, true},
+                                              {{2026, 12, 1}, false},
+                                              {{2027, 1, 1}, false},
+                                              {{2027, 2, 28}, false},
+                                              {{2027, 3, 1}, true}};
     for (const auto& [day, isFinished] : days) {
         SetNow(day);
         int theme = 0;

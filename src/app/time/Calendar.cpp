@@ -99,7 +99,8 @@ float TimeManager::GetStepPacakgeOpenTime(int group) const {
 
 void TimeManager::SetServerTime() {
     // With nobody to ask no query can fail, so the reminders keep to local time.
-    if (Settings::Current.networkTimeHost.empty() || Platform::Get().GetDevice().GetReachability() == Reachability::None) {
+    if (Settings::Current.networkTimeHost.empty() ||
+        Platform::Get().GetDevice().GetReachability() == Reachability::None) {
         _serverTimeQuery.Stop();
         _realStartTime = Platform::Get().GetClock().LocalNow();
         return;

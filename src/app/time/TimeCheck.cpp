@@ -73,8 +73,10 @@ bool TimeManager::CheckDailyResetEvent() {
 
     OnDailyReset();
     UserDataManager& user = *UserDataManager::Inst;
-    user.Mission->ResetMission([&](bool) { user.Mission->SaveNewMission(TableUtil::GetRandDailyMission(MISSIONS_A_DAY)); });
-    user.Season->ResetMission([&](bool) { user.Season->SaveNewMission(TableUtil::GetRandSeasonMission(MISSIONS_A_DAY)); });
+    user.Mission->ResetMission(
+        [&](bool) { user.Mission->SaveNewMission(TableUtil::GetRandDailyMission(MISSIONS_A_DAY)); });
+    user.Season->ResetMission(
+        [&](bool) { user.Season->SaveNewMission(TableUtil::GetRandSeasonMission(MISSIONS_A_DAY)); });
     user.Timer->SaveVisitDay();
     PlayerPrefsManager::Inst->RemoveKey("VIP_Package");
     SaveDaliyRewardTime();

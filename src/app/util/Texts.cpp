@@ -107,13 +107,15 @@ std::string Util::GetUnitStrFormat_Small(E_TimeUnit unit) {
 std::string Util::GetSeasonTimeString(int seconds) {
     using enum E_TimeUnit;
     if (const int days = GetTimeUnitAmount(seconds, DAY); days != 0) return Format(GetDes(SEASON_DAYS_LEFT_TEXT), days);
-    return Format(GetDes(SEASON_TIME_LEFT_TEXT), TwoDigits(seconds, HOUR), TwoDigits(seconds, MIN), TwoDigits(seconds, SEC));
+    return Format(GetDes(SEASON_TIME_LEFT_TEXT), TwoDigits(seconds, HOUR), TwoDigits(seconds, MIN),
+                  TwoDigits(seconds, SEC));
 }
 
 std::string Util::ConvertToDate(int dateStartValue, int dateValue) {
     const auto isInYear = [](int date) { return date >= 101 && date <= 1231; };
     if (!isInYear(dateStartValue) || !isInYear(dateValue)) return "Invalid Date";
-    return Format(GetDes(DATE_RANGE_TEXT), dateStartValue / 100, dateStartValue % 100, dateValue / 100, dateValue % 100);
+    return Format(GetDes(DATE_RANGE_TEXT), dateStartValue / 100, dateStartValue % 100, dateValue / 100,
+                  dateValue % 100);
 }
 
 std::string Util::GetNormalizedString(float value) {

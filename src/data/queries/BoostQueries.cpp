@@ -12,21 +12,29 @@ std::vector<int> SlotsOf(E_BoostType type) {
 
 std::optional<E_Content> ContentOf(E_BoostAttribute attribute) {
     switch (attribute) {
-        case E_BoostAttribute::CookDirectEnd: return E_Content::CookDirectEnd;
-        case E_BoostAttribute::AutoServe: return E_Content::AutoServe;
-        case E_BoostAttribute::MergeStep: return E_Content::MergeStep;
-        case E_BoostAttribute::PatienceUp: return E_Content::PatienceUp;
-        case E_BoostAttribute::KeepCombo: return E_Content::KeepCombo;
-        case E_BoostAttribute::MassUnit: return E_Content::MassUnit;
-        default: return std::nullopt;
+        case E_BoostAttribute::CookDirectEnd:
+            return E_Content::CookDirectEnd;
+        case E_BoostAttribute::AutoServe:
+            return E_Content::AutoServe;
+        case E_BoostAttribute::MergeStep:
+            return E_Content::MergeStep;
+        case E_BoostAttribute::PatienceUp:
+            return E_Content::PatienceUp;
+        case E_BoostAttribute::KeepCombo:
+            return E_Content::KeepCombo;
+        case E_BoostAttribute::MassUnit:
+            return E_Content::MassUnit;
+        default:
+            return std::nullopt;
     }
 }
 
 }  // namespace
 
 const Table_Item_Data* TableUtil::GetItemDataByBoostIndex(int boost, E_ItemQntType qntType) {
-    return FirstRow(TableManager::Item,
-                    [&](auto& row) { return row.Type == E_Item::Boost && row.Value == boost && row.QntType == qntType; });
+    return FirstRow(TableManager::Item, [&](auto& row) {
+        return row.Type == E_Item::Boost && row.Value == boost && row.QntType == qntType;
+    });
 }
 
 std::optional<BoostElementDataGroup> TableUtil::GetBoostDataGroup(int boost) {

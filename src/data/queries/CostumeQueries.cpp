@@ -6,11 +6,16 @@ namespace {
 float CapOf(E_CustomerBuffType type) {
     const Table_Config_Setting& config = *TableManager::Config_Setting;
     switch (type) {
-        case E_CustomerBuffType::CustomerWaitTime: return config.CustomerWaitTimeMax;
-        case E_CustomerBuffType::CustomerTipCoin: return config.CustomerTipCoinMax;
-        case E_CustomerBuffType::CustomerOrderWaitTime: return config.CustomerOrderTimeMax;
-        case E_CustomerBuffType::CustomerOrderMoney: return config.CustomerOrderMoneyMax;
-        default: return 0;
+        case E_CustomerBuffType::CustomerWaitTime:
+            return config.CustomerWaitTimeMax;
+        case E_CustomerBuffType::CustomerTipCoin:
+            return config.CustomerTipCoinMax;
+        case E_CustomerBuffType::CustomerOrderWaitTime:
+            return config.CustomerOrderTimeMax;
+        case E_CustomerBuffType::CustomerOrderMoney:
+            return config.CustomerOrderMoneyMax;
+        default:
+            return 0;
     }
 }
 

@@ -68,8 +68,9 @@ int TableUtil::GetSeasonPassCnt(int group, int step) {
 }
 
 std::vector<RewardInfo> TableUtil::GetPassReceivePossibleList(bool hasPremium, int points,
-    const std::vector<const Table_SeasonPass_Data*>& track, const IsPassReceivedDelegate& isFreeReceived,
-    const IsPassReceivedDelegate& isPremiumReceived) {
+                                                              const std::vector<const Table_SeasonPass_Data*>& track,
+                                                              const IsPassReceivedDelegate& isFreeReceived,
+                                                              const IsPassReceivedDelegate& isPremiumReceived) {
     std::vector<RewardInfo> rewards;
     int64_t needed = 0;
     for (const Table_SeasonPass_Data* step : track) {
@@ -92,7 +93,8 @@ const Table_SeasonPassMission_Data* TableUtil::GetSeasonMissionData(E_SeasonPass
 }
 
 const Table_SeasonPassMission_Data* TableUtil::GetSeasonMissionData(E_SeasonPassMissionType type, int value) {
-    return FirstRow(TableManager::SeasonPassMission, [&](auto& row) { return row.Type == type && row.Value1 == value; });
+    return FirstRow(TableManager::SeasonPassMission,
+                    [&](auto& row) { return row.Type == type && row.Value1 == value; });
 }
 
 std::vector<E_SeasonPassMissionType> TableUtil::GetRandSeasonMission(int count) {

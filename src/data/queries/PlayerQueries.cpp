@@ -9,8 +9,9 @@
 OrderedMap<int, std::vector<const Table_Upgrade_Data*>> TableUtil::GetUpgradeDatas(int theme) {
     const Table_Stage_Data* stage = TableManager::Stage->Require(UserDataManager::Inst->Stage->GetCurrentStage(theme));
     if (!stage) return {};
-    return UpgradesInDisplayOrder(theme, stage->StageNo,
-                                  [theme](int group) { return UserDataManager::Inst->Upgrade->GetUpgradeLv(theme, group); });
+    return UpgradesInDisplayOrder(theme, stage->StageNo, [theme](int group) {
+        return UserDataManager::Inst->Upgrade->GetUpgradeLv(theme, group);
+    });
 }
 
 std::vector<const Table_Costume_Data*> TableUtil::GetCostumeList(int customer) {

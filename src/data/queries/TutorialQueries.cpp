@@ -31,7 +31,8 @@ const Table_Tutorial_Data* TableUtil::GetNextGroupData(int group) {
 }
 
 bool TableUtil::IsOpenedTutorial(int group, int stageNo) {
-    return FirstRow(TableManager::TutorialCtrl, [&](auto& row) { return row.TutorialGroup == group && row.Stage == stageNo; });
+    return FirstRow(TableManager::TutorialCtrl,
+                    [&](auto& row) { return row.TutorialGroup == group && row.Stage == stageNo; });
 }
 
 std::vector<int> TableUtil::GetTutorialLocation(std::string_view location) {

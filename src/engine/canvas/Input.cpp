@@ -123,7 +123,8 @@ void Input::Dispatch(const InputEvent& event) {
         case PointerUp:
             return OnUp(event);
         case Wheel:
-            return Send(NearestWith<IWheelHandler>(TopNodeAt(ScreenPointOf(event))), &IWheelHandler::OnWheel, event.wheel);
+            return Send(NearestWith<IWheelHandler>(TopNodeAt(ScreenPointOf(event))), &IWheelHandler::OnWheel,
+                        event.wheel);
         case KeyDown:
         case Text:
         case Composition:

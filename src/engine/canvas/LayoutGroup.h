@@ -33,7 +33,7 @@ private:
     Insets _padding;
     Alignment _alignment = Alignment::Center;
     Fit _fit = Fit::None;
-    Vec2 _minSize;  // Limits a fitted size.
+    Vec2 _minSize;         // Limits a fitted size.
     bool _shrink = false;  // Scales the group down when it is wider than its parent.
 };
 

@@ -2,8 +2,8 @@
 
 #include "engine/render/DrawList.h"
 
-REGISTER_COMPONENT(Text, Graphic, _text, _fontSize, _minFontSize, _outline, _outlineColor, _align, _verticalAlign, _wrap,
-                   _markup, _fit, _maxWidth)
+REGISTER_COMPONENT(Text, Graphic, _text, _fontSize, _minFontSize, _outline, _outlineColor, _align, _verticalAlign,
+                   _wrap, _markup, _fit, _maxWidth)
 
 Text::Text() {
     SetColor(_outlineColor);
@@ -30,7 +30,8 @@ TextBlock& Text::Block() {
 
 void Text::Draw(const DrawContext& context) {
     if (_text.empty()) return;
-    context.list.AddText(Block(), context.toScreen, context.rect, context.Faded(Color::White().WithAlpha(GetColor().a)));
+    context.list.AddText(Block(), context.toScreen, context.rect,
+                         context.Faded(Color::White().WithAlpha(GetColor().a)));
 }
 
 void Text::Arrange() {

@@ -80,7 +80,9 @@ public:
             void await_suspend(std::coroutine_handle<>) const { state->Start(Life::Endless()); }
         };
 
-        Task get_return_object() { return Task(this->MakeState(std::coroutine_handle<promise_type>::from_promise(*this))); }
+        Task get_return_object() {
+            return Task(this->MakeState(std::coroutine_handle<promise_type>::from_promise(*this)));
+        }
         StartAtOnce initial_suspend() { return {{}, this->_state}; }
     };
 
@@ -138,7 +140,9 @@ class [[nodiscard]] Routine {
 public:
     struct promise_type : TaskPromiseResult<void> {
         using TaskPromiseResult::TaskPromiseResult;
-        Routine get_return_object() { return Routine(MakeState(std::coroutine_handle<promise_type>::from_promise(*this))); }
+        Routine get_return_object() {
+            return Routine(MakeState(std::coroutine_handle<promise_type>::from_promise(*this)));
+        }
         std::suspend_always initial_suspend() { return {}; }
     };
 

@@ -34,8 +34,8 @@ Path ContoursOf(const GlyphAtlas::Key& key, Rect& bounds) {
 
 size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
     size_t hash = reinterpret_cast<size_t>(key.face);
-    for (const uint32_t part : {key.index * PHASES + key.phase, std::bit_cast<uint32_t>(key.size),
-                                std::bit_cast<uint32_t>(key.outline)}) {
+    for (const uint32_t part :
+         {key.index * PHASES + key.phase, std::bit_cast<uint32_t>(key.size), std::bit_cast<uint32_t>(key.outline)}) {
         hash = hash * 1000003 + part;
     }
     return hash;
@@ -102,7 +102,8 @@ GlyphPage::Area GlyphAtlas::Reserve(int width, int height) {
     int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
     if (_pages.empty() || y + shelfHeight > GlyphPage::SIDE) {
         static uint64_t lastId = 0;
-        _pages.push_back(std::make_unique<GlyphPage>(++lastId, std::vector<uint8_t>(GlyphPage::SIDE * GlyphPage::SIDE)));
+        _pages.push_back(
+            std::make_unique<GlyphPage>(++lastId, std::vector<uint8_t>(GlyphPage::SIDE * GlyphPage::SIDE)));
         _shelves.clear();
         y = 0;
     }

@@ -17,8 +17,8 @@ struct MarkedText {
 
     static MarkedText Plain(std::string_view source);
 
-    // Takes out <color=#RRGGBB> or <color=name> and </color>, which may nest. Anything else, a tag with an unknown colour
-    // included, stays as it was written.
+    // Takes out <color=#RRGGBB> or <color=name> and </color>, which may nest. Anything else, a tag with an unknown
+    // colour included, stays as it was written.
     static MarkedText Parse(std::string_view source);
 
     std::optional<Color> ColorAt(size_t byteIndex) const;

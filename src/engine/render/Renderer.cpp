@@ -73,7 +73,8 @@ void Renderer::Draw(const DrawList& list, Color background) {
         const DrawBatch& batch = list.Batches()[i];
         if (batch.indices.empty() || (!textures[i] && (batch.sheet || batch.glyphs))) continue;
         _colors.clear();
-        for (const DrawVertex& vertex : batch.vertices) _colors.push_back(ToBytes(vertex.color, _textures->IsPremultiplied()));
+        for (const DrawVertex& vertex : batch.vertices)
+            _colors.push_back(ToBytes(vertex.color, _textures->IsPremultiplied()));
         const DrawVertex& first = batch.vertices.front();
         SDL_RenderGeometryRaw(_renderer, textures[i], &first.position.x, sizeof(DrawVertex),
                               reinterpret_cast<const SDL_Color*>(_colors.data()), sizeof(SDL_Color), &first.uv.x,
@@ -93,7 +94,8 @@ Pixels Renderer::ReadPixels() {
     int height = 0;
     if (!_renderer || SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) return {};
     Pixels pixels(width, height);
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data.data(), width * 4) != 0) return {};
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data.data(), width * 4) != 0)
+        return {};
     return pixels;
 }
 

@@ -94,7 +94,8 @@ void TextureCache::ReleaseOverBudget() {
     size_t bytes = 0;
     for (const auto& [key, entry] : _sheets) bytes += entry.bytes;
     while (bytes > SHEET_BUDGET) {
-        const auto oldest = std::ranges::min_element(_sheets, {}, [](const auto& entry) { return entry.second.lastUsed; });
+        const auto oldest =
+            std::ranges::min_element(_sheets, {}, [](const auto& entry) { return entry.second.lastUsed; });
         if (oldest->second.lastUsed == _frame) return;
         bytes -= oldest->second.bytes;
         _sheets.erase(oldest);

@@ -12,8 +12,8 @@ class SpriteLibrary;
 struct Sprite;
 
 // The baked data. A prefab's key is its path under assets/prefabs without the extension, a sprite's its path under
-// assets/art. Only what the baker listed can be found, so no key leads out of the folder. What has been loaded keeps its
-// address until the store is closed.
+// assets/art. Only what the baker listed can be found, so no key leads out of the folder. What has been loaded keeps
+// its address until the store is closed.
 class Assets {
 public:
     static void Open(const std::filesystem::path& folder);

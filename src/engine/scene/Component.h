@@ -101,12 +101,14 @@ private:
 };
 
 // The first line of a component's body.
-#define COMPONENT(Class)                                           \
-public:                                                            \
-    std::string_view ClassName() const override { return #Class; } \
-    void ListFields(FieldList& fields) override;                   \
-                                                                   \
-private:                                                           \
+#define COMPONENT(Class)                          \
+public:                                           \
+    std::string_view ClassName() const override { \
+        return #Class;                            \
+    }                                             \
+    void ListFields(FieldList& fields) override;  \
+                                                  \
+private:                                          \
     static const bool _isRegistered;
 
 // In the source file: the class, its base class, and the members that prefabs set (see Fields.h).

@@ -105,7 +105,8 @@ std::vector<std::string> FieldList::Unset() const {
 }
 
 void FieldList::CopyFrom(const FieldList& source, const CloneMap& copies) const {
-    for (size_t i = 0; i < _fields.size(); ++i) _fields[i].type->copy(_fields[i].member, source._fields[i].member, copies);
+    for (size_t i = 0; i < _fields.size(); ++i)
+        _fields[i].type->copy(_fields[i].member, source._fields[i].member, copies);
 }
 
 std::vector<std::string_view> FieldTypes::SplitList(std::string_view text) {

@@ -97,7 +97,7 @@ private:
     std::vector<Field> _fields;
 };
 
-#define ADD_FIELDS(list, ...)                                             \
+#define ADD_FIELDS(list, ...)                                           \
     static const auto fieldNames = FieldList::ParseNames(#__VA_ARGS__); \
     list.Add(fieldNames __VA_OPT__(, ) __VA_ARGS__)
 
@@ -158,14 +158,18 @@ constexpr void Describe(FieldType& type, T*) {
 
 template <class T>
 constexpr void Describe(FieldType& type, Handle<T>*) {
-    type.refer = [](void* member, Node& target) { return (*static_cast<Handle<T>*>(member) = FindOn<T>(target)) != nullptr; };
+    type.refer = [](void* member, Node& target) {
+        return (*static_cast<Handle<T>*>(member) = FindOn<T>(target)) != nullptr;
+    };
     type.isUnset = [](const void* member) { return !*static_cast<const Handle<T>*>(member); };
 }
 
 template <class T>
 constexpr void Describe(FieldType& type, std::vector<Handle<T>>*) {
     using List = std::vector<Handle<T>>;
-    type.refer = [](void* member, Node& target) { return static_cast<List*>(member)->emplace_back(FindOn<T>(target)) != nullptr; };
+    type.refer = [](void* member, Node& target) {
+        return static_cast<List*>(member)->emplace_back(FindOn<T>(target)) != nullptr;
+    };
     type.isUnset = [](const void* member) { return static_cast<const List*>(member)->empty(); };
 }
 
@@ -190,7 +194,9 @@ constexpr void Describe(FieldType& type, std::vector<T>*) {
 template <class T>
 inline constexpr FieldType OF = [] {
     FieldType type;
-    type.copy = [](void* to, void* from, const CloneMap& copies) { Copy(*static_cast<T*>(to), *static_cast<T*>(from), copies); };
+    type.copy = [](void* to, void* from, const CloneMap& copies) {
+        Copy(*static_cast<T*>(to), *static_cast<T*>(from), copies);
+    };
     Describe(type, static_cast<T*>(nullptr));
     return type;
 }();

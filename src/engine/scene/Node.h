@@ -12,8 +12,8 @@ class Component;
 class LayoutController;
 
 // Where a node's rectangle lies in its parent's. The anchors are fractions of the parent's rectangle from its lower
-// left; the pivot is the fraction of the node's own rectangle that it is placed, turned and scaled by. With the defaults
-// a node is a plain point, `anchoredPosition` away from its parent's centre.
+// left; the pivot is the fraction of the node's own rectangle that it is placed, turned and scaled by. With the
+// defaults a node is a plain point, `anchoredPosition` away from its parent's centre.
 struct Placement {
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

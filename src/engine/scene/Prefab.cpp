@@ -17,11 +17,11 @@ struct NamedAnchor {
 };
 
 constexpr NamedAnchor ANCHORS[] = {
-    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"top", {0.5f, 1}, {0.5f, 1}}, {"bottom", {0.5f, 0}, {0.5f, 0}},
-    {"left", {0, 0.5f}, {0, 0.5f}}, {"right", {1, 0.5f}, {1, 0.5f}}, {"top-left", {0, 1}, {0, 1}},
-    {"top-right", {1, 1}, {1, 1}}, {"bottom-left", {0, 0}, {0, 0}}, {"bottom-right", {1, 0}, {1, 0}},
-    {"top-edge", {0, 1}, {1, 1}}, {"bottom-edge", {0, 0}, {1, 0}}, {"left-edge", {0, 0}, {0, 1}},
-    {"right-edge", {1, 0}, {1, 1}}, {"across", {0, 0.5f}, {1, 0.5f}}, {"down", {0.5f, 0}, {0.5f, 1}}};
+    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"top", {0.5f, 1}, {0.5f, 1}},    {"bottom", {0.5f, 0}, {0.5f, 0}},
+    {"left", {0, 0.5f}, {0, 0.5f}},         {"right", {1, 0.5f}, {1, 0.5f}},  {"top-left", {0, 1}, {0, 1}},
+    {"top-right", {1, 1}, {1, 1}},          {"bottom-left", {0, 0}, {0, 0}},  {"bottom-right", {1, 0}, {1, 0}},
+    {"top-edge", {0, 1}, {1, 1}},           {"bottom-edge", {0, 0}, {1, 0}},  {"left-edge", {0, 0}, {0, 1}},
+    {"right-edge", {1, 0}, {1, 1}},         {"across", {0, 0.5f}, {1, 0.5f}}, {"down", {0.5f, 0}, {0.5f, 1}}};
 
 bool ParseAnchor(std::string_view text, Vec2& min, Vec2& max) {
     if (const auto* named = std::ranges::find(ANCHORS, text, &NamedAnchor::name); named != std::end(ANCHORS)) {
@@ -41,7 +41,8 @@ FieldList FieldsOf(Component& component) {
 
 }  // namespace
 
-// Makes one instance, outside the tree: first the nodes and components, then the fields, which may point anywhere in it.
+// Makes one instance, outside the tree: first the nodes and components, then the fields, which may point anywhere in
+// it.
 class Prefab::Builder {
 public:
     Builder() : _bench(Node::Create("", &World::Workshop())) {}
@@ -102,7 +103,8 @@ private:
     static std::optional<Field> FindField(const Entry& entry, std::string_view path) {
         const size_t colon = path.find(':');
         for (size_t i = 0; i < entry.fields.size(); ++i) {
-            if (colon != std::string_view::npos && entry.node->Components()[i]->ClassName() != path.substr(0, colon)) continue;
+            if (colon != std::string_view::npos && entry.node->Components()[i]->ClassName() != path.substr(0, colon))
+                continue;
             if (const auto field = entry.fields[i].Find(path.substr(colon + 1))) return field;
         }
         return std::nullopt;
@@ -147,7 +149,8 @@ private:
         return std::nullopt;
     }
 
-    void SetField(const std::optional<Field>& field, pugi::xml_node element, pugi::xml_attribute attribute, Node& node) {
+    void SetField(const std::optional<Field>& field, pugi::xml_node element, pugi::xml_attribute attribute,
+                  Node& node) {
         if (!field) PrefabExpander::Fail(element, fmt::format("there is no field {}", attribute.name()));
         if (field->type->refer) {
             for (std::string_view path : FieldTypes::SplitList(attribute.value())) {
@@ -186,7 +189,8 @@ private:
             const auto field = FindField(*owner, name);
             if (!field || !field->type->refer) continue;
             if (field->type->refer(field->member, *entry.node)) return;
-            PrefabExpander::Fail(entry.element, fmt::format("{} of <{}> needs another type", name, owner->element.name()));
+            PrefabExpander::Fail(entry.element,
+                                 fmt::format("{} of <{}> needs another type", name, owner->element.name()));
         }
         PrefabExpander::Fail(entry.element, fmt::format("no ancestor has a reference field {}", name));
     }

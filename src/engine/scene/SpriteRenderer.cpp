@@ -10,7 +10,8 @@ void SpriteRenderer::Draw(const DrawContext& context) {
     const Color color = context.Faded(_color);
     if (context.rect.IsEmpty()) {
         const Vec2 size = _sprite->size * UnitsPerPixel();
-        context.list.AddSprite(*_sprite, context.toScreen, {-size * _sprite->pivot, size - size * _sprite->pivot}, color);
+        context.list.AddSprite(*_sprite, context.toScreen, {-size * _sprite->pivot, size - size * _sprite->pivot},
+                               color);
     } else if (_tiled) {
         context.list.AddTiled(*_sprite, context.toScreen, context.rect, color, UnitsPerPixel());
     } else {

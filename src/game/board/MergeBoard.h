@@ -117,7 +117,7 @@ private:
     bool IsFreeToMerge(const MergeUnit* unit) const;
     Routine IDragMerge(MergeUnitRef held, MergeUnitRef hovered);
     void Drop(MergeUnit* unit, Vec2Int cell);
-    
+
     // Null empties the cell.
     void SlideTo(MergeUnit* unit, Vec2Int cell);
 

@@ -76,10 +76,10 @@ void MergeUnit::Tween_MergeInduce(Vec2 direction) {
     const MergeTweenSetting& setting = *TweenSetting;
     Play(Tween::Sequence(this)
              .Append(Tween::Scale(_moveTr, setting.UnitMergeInduceScaleAmount, setting.UnitMergeInduceScaleDuration))
-             .Append(Tween::LocalMove(_moveTr, direction * setting.UnitMergeInduceDistance,
-                                      setting.UnitMergeInduceDuration)
-                         .SetEase(setting.UnitMergeInduceEase)
-                         .SetLoops(2, LoopType::Yoyo))
+             .Append(
+                 Tween::LocalMove(_moveTr, direction * setting.UnitMergeInduceDistance, setting.UnitMergeInduceDuration)
+                     .SetEase(setting.UnitMergeInduceEase)
+                     .SetLoops(2, LoopType::Yoyo))
              .Append(Tween::Scale(_moveTr, 1, setting.UnitMergeInduceScaleDuration))
              .AppendInterval(setting.UnitMergeInduceLoopDelay)
              .SetLoops(Tween::ENDLESS));

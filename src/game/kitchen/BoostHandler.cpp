@@ -77,7 +77,7 @@ bool BoostHandler::IsBoostRunning(E_BoostAttribute attribute, float& value) cons
 }
 
 void BoostHandler::Notify(E_BoostAttribute attribute, bool enabled, float value) {
-    for (const auto listeners = _boostListeners; IBoostListener* listener : listeners) {
+    for (const auto listeners = _boostListeners; IBoostListener * listener : listeners) {
         if (listener) listener->Boost_OnUpdate(attribute, enabled, value);
     }
 }
@@ -102,9 +102,14 @@ void BoostHandler::AimAtField() {
     const GameField& field = *GameScene::Inst->Field;
     Vec2 position, size;
     switch (RunningManualData.BoostData->Attribute) {
-        case E_BoostAttribute::MergeStep: field.Merge()->GetArea(position, size); break;
-        case E_BoostAttribute::PatienceUp: field.Sell()->GetFullArea(position, size); break;
-        default: return;
+        case E_BoostAttribute::MergeStep:
+            field.Merge()->GetArea(position, size);
+            break;
+        case E_BoostAttribute::PatienceUp:
+            field.Sell()->GetFullArea(position, size);
+            break;
+        default:
+            return;
     }
     const auto onShown = [this, armed = RunningManualData](UIOverlay_GameManualBoost* overlay) {
         OnStartManualBoost(overlay);

@@ -69,14 +69,16 @@ CookAreaMachine* CookArea::AddCookMachine(E_MergeType type, int order) {
     visual->SetLocalPos({});
     visual->SetLocalScale({1, 1});
 
-    CookAreaMachine* machine = _machines.emplace_back(std::make_unique<CookAreaMachine>(point, order, visual->Tr())).get();
+    CookAreaMachine* machine =
+        _machines.emplace_back(std::make_unique<CookAreaMachine>(point, order, visual->Tr())).get();
     machine->SetBubble(_uiCookBubblePool.Pop());
     machine->ResetMachine();
     return machine;
 }
 
 int CookArea::GetCookMachineCount(E_MergeType type) const {
-    return static_cast<int>(std::ranges::count_if(_machines, [type](const auto& machine) { return machine->Type == type; }));
+    return static_cast<int>(
+        std::ranges::count_if(_machines, [type](const auto& machine) { return machine->Type == type; }));
 }
 
 CookAreaMachine* CookArea::GetEmptyMachine(E_MergeType type) const {
@@ -122,6 +124,7 @@ CookAreaMachine* CookArea::FindMachine(const FindCookMachineDelegate& matches) c
 }
 
 CookAreaMachine* CookArea::MachineAt(Vec2 position) const {
-    return FindMachine(
-        [position](CookAreaMachine* machine) { return machine->Rect && machine->Rect->GetIsContainByWorldPos(position); });
+    return FindMachine([position](CookAreaMachine* machine) {
+        return machine->Rect && machine->Rect->GetIsContainByWorldPos(position);
+    });
 }

@@ -119,7 +119,11 @@ void Vaz_AD::ReportReward(E_RewardADLog type, int shopIndex) {
     PlayerPrefsManager::Inst->SetInt(DefineUtil::AD_REWARD, count);
 
     Vaz_Log::Inst->AttributionMultipleLog(EnumName(type), AttributionIdOf(type));
-    Vaz_Log::Inst->Log_Cloud("m_ad_reward", {{"a_count", ToText(count)}, {"skip", ToText(IsSkipReward())}, {"type", ToText(type == Shop ? KindOfShopRow(shopIndex) : type)}}, false);
+    Vaz_Log::Inst->Log_Cloud("m_ad_reward",
+                             {{"a_count", ToText(count)},
+                              {"skip", ToText(IsSkipReward())},
+                              {"type", ToText(type == Shop ? KindOfShopRow(shopIndex) : type)}},
+                             false);
 }
 
 void Vaz_AD::OnFail_Reward(E_RewardADFailType type) {

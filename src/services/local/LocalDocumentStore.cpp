@@ -11,7 +11,8 @@ using LocalServer::Json;
 
 LocalDocumentStore::LocalDocumentStore(ICloudAuth* auth) : _auth(auth) {}
 
-Task<std::optional<std::filesystem::path>> LocalDocumentStore::Reach(std::string operation, std::string collection, std::string id) {
+Task<std::optional<std::filesystem::path>> LocalDocumentStore::Reach(std::string operation, std::string collection,
+                                                                     std::string id) {
     const std::optional<CloudUser> user = _auth->CurrentUser();
     const bool isAllowed = EditorUtil::IsEditor() || (user && user->userId == id);
     const bool isAnswered = co_await LocalServer::Answers(std::move(operation));
@@ -35,12 +36,12 @@ Task<bool> LocalDocumentStore::Set(std::string collection, std::string id, Docum
     const auto file = co_await Reach("store.set", std::move(collection), std::move(id));
     Json document = Json::object();
     for (const auto& [name, text] : fields) document[name] = text;
-    co_return file && LocalServer::Write(*file, document);
+    co_return file&& LocalServer::Write(*file, document);
 }
 
 Task<bool> LocalDocumentStore::Delete(std::string collection, std::string id) {
     const auto file = co_await Reach("store.delete", std::move(collection), std::move(id));
-    co_return file && Files::Delete(*file);
+    co_return file&& Files::Delete(*file);
 }
 
 std::optional<DocumentFields> LocalDocumentStore::Parse(std::string_view text) {

@@ -18,7 +18,8 @@ public:
     Task<bool> Set(std::string collection, std::string id, DocumentFields fields) override;
     Task<bool> Delete(std::string collection, std::string id) override;
 
-    // Nothing unless the text is a JSON object. A null field counts as absent, and one that is no text as it is written.
+    // Nothing unless the text is a JSON object. A null field counts as absent, and one that is no text as it is
+    // written.
     static std::optional<DocumentFields> Parse(std::string_view text);
 
 private:

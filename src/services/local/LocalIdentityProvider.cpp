@@ -22,7 +22,8 @@ int TitleOf(const std::string& providerId) {
 
 Task<std::optional<std::string>> LocalIdentityProvider::AskForAccount(std::string providerId, std::string operation) {
     if (!co_await LocalServer::Answers(std::move(operation))) co_return std::nullopt;
-    const std::optional<size_t> choice = co_await UIPopup_LocalChoice::Ask("UI_Popup_Local_Account", TitleOf(providerId));
+    const std::optional<size_t> choice =
+        co_await UIPopup_LocalChoice::Ask("UI_Popup_Local_Account", TitleOf(providerId));
     if (!choice || *choice >= std::size(ACCOUNTS)) co_return std::nullopt;
     co_return ACCOUNTS[*choice];
 }

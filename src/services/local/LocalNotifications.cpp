@@ -19,16 +19,25 @@ DateTime Now() {
 }
 
 Json ToJson(const NotificationChannel& channel) {
-    return {{"id", channel.id}, {"name", channel.name}, {"description", channel.description}, {"importance", channel.importance}};
+    return {{"id", channel.id},
+            {"name", channel.name},
+            {"description", channel.description},
+            {"importance", channel.importance}};
 }
 
 NotificationChannel ToChannel(const Json& json) {
-    return {TextOf(json, "id"), TextOf(json, "name"), TextOf(json, "description"), ParseInt(TextOf(json, "importance")).value_or(0)};
+    return {TextOf(json, "id"), TextOf(json, "name"), TextOf(json, "description"),
+            ParseInt(TextOf(json, "importance")).value_or(0)};
 }
 
 Json ToJson(const Notification& notification) {
-    Json json = {{"id", notification.id}, {"channel", notification.channelId}, {"title", notification.title}, {"text", notification.text},
-                 {"fireTimeUtc", notification.fireTimeUtc.ToString()}, {"smallIcon", notification.smallIcon}, {"largeIcon", notification.largeIcon}};
+    Json json = {{"id", notification.id},
+                 {"channel", notification.channelId},
+                 {"title", notification.title},
+                 {"text", notification.text},
+                 {"fireTimeUtc", notification.fireTimeUtc.ToString()},
+                 {"smallIcon", notification.smallIcon},
+                 {"largeIcon", notification.largeIcon}};
     if (notification.intentData) json["intentData"] = *notification.intentData;
     return json;
 }
@@ -94,7 +103,8 @@ void LocalNotifications::SaveChanges() {
 Task<> LocalNotifications::Run() {
     for (;;) {
         co_await NextFrame();
-        const auto due = std::ranges::find_if(_scheduled, [](const auto& entry) { return entry.second.fireTimeUtc <= Now(); });
+        const auto due =
+            std::ranges::find_if(_scheduled, [](const auto& entry) { return entry.second.fireTimeUtc <= Now(); });
         if (due != _scheduled.end()) {
             const Notification notification = due->second;
             _scheduled.erase(due);

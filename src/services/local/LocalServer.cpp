@@ -79,12 +79,12 @@ Task<bool> DeviceAnswers(std::string operation, float timeout) {
     const float delay = fault == "hang" ? std::numeric_limits<float>::infinity() : ParseFloat(fault).value_or(0);
     co_await NextFrame();
     co_await RealSeconds(std::min(delay, timeout));
-    co_return delay < timeout && fault != "fail" && fault != "cancel";
+    co_return delay < timeout&& fault != "fail" && fault != "cancel";
 }
 
 Task<bool> Answers(std::string operation, float timeout) {
     const bool isAnswered = co_await DeviceAnswers(std::move(operation), timeout);
-    co_return isAnswered && Platform::Get().GetDevice().GetReachability() != Reachability::None;
+    co_return isAnswered&& Platform::Get().GetDevice().GetReachability() != Reachability::None;
 }
 
 Task<> FollowReachability(Object& /*owner*/) {

@@ -16,7 +16,8 @@ struct UICanvas_Settings {
 };
 
 // One of a scene's three canvases: the registry of its screens by name, and a root for each layer in use, so that
-// higher layers draw above lower ones. Screens placed under it in the scene are registered and closed when it is created.
+// higher layers draw above lower ones. Screens placed under it in the scene are registered and closed when it is
+// created.
 class UICanvas : public Component {
     COMPONENT(UICanvas)
 

@@ -32,8 +32,12 @@ Task<> UIManager::ShowToast(std::string text) {
 }
 
 Task<> UIManager::ShowYesOrNoPopup(YesOrNo question) {
-    Params params{{"TitleText", question.title},     {"ContentText", question.content}, {"YesText", question.yesText},
-                  {"NoText", question.noText},       {"YesAction", question.yesAction}, {"NoAction", question.noAction},
+    Params params{{"TitleText", question.title},
+                  {"ContentText", question.content},
+                  {"YesText", question.yesText},
+                  {"NoText", question.noText},
+                  {"YesAction", question.yesAction},
+                  {"NoAction", question.noAction},
                   {"IsCloseOnClick", question.isCloseOnClick}};
     if (question.yesColor != E_ButtonColor::NONE) params.Set("YesColor", question.yesColor);
     if (question.noColor != E_ButtonColor::NONE) params.Set("NoColor", question.noColor);

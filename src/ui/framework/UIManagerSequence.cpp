@@ -3,7 +3,8 @@
 #include "game/stage/tutorial/TutorialManager.h"
 #include "ui/framework/UIManager.h"
 
-bool UIManager::AddPopupSequence(std::string name, E_UIDir folder, E_Content content, Params params, Action onClose, Action onOpen) {
+bool UIManager::AddPopupSequence(std::string name, E_UIDir folder, E_Content content, Params params, Action onClose,
+                                 Action onOpen) {
     return AddPopupSequence<UIBase>(std::move(name), folder, content, std::move(params), std::move(onClose),
                                     [onOpen](UIBase*) { Invoke(onOpen); });
 }

@@ -24,8 +24,8 @@ protected:
     }
 
     void Draw(const std::string& name, std::string_view body, std::string_view attributes = "") {
-        Write(name + ".svg",
-              fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20' {}>\n{}</svg>", attributes, body));
+        Write(name + ".svg", fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20' {}>\n{}</svg>",
+                                         attributes, body));
     }
 
     SpriteLibrary Bake() {

@@ -82,7 +82,8 @@ TEST_F(SceneTest, AClonesInnerReferencesFollowItAndOuterOnesStay) {
 TEST_F(SceneTest, APrefabIncludesAndOverridesAnother) {
     Assets::DefinePrefab("Box", R"(<Node size="10"><params n="1" extra=""/><Probe name="In" number="$n"><slot/></Probe>
                                    <Node name="Extra" if="$extra"/></Node>)");
-    Node* root = Make(R"(<Probe use="Box" n="5" size="20"><set node="In" field="partner" at="1 2"/><Node name="Mine"/></Probe>)");
+    Node* root = Make(
+        R"(<Probe use="Box" n="5" size="20"><set node="In" field="partner" at="1 2"/><Node name="Mine"/></Probe>)");
     const Probe* inner = root->GetComponent<Probe>()->partner;
     EXPECT_EQ(inner->number, 5);
     EXPECT_EQ(inner->GetNode()->Position(), (Vec2{1, 2}));

@@ -194,9 +194,9 @@ TEST_F(MergeBoardTest, TheTutorialsTargetSearchWaitsBrieflyAndLeavesNothingBehin
     std::vector<bool> found;
     const auto search = [&] {
         GameFieldInput& input = *GameScene::Inst->Input();
-        input.StartCoroutine(input.GetTutorialAreaAsync(MergeUnit::E_UnitType::Unit, E_MergeType::Drink,
-                                                        E_TutorialType::DragMerge,
-                                                        [&](Node* target) { found.push_back(target); }, 0.2f));
+        input.StartCoroutine(input.GetTutorialAreaAsync(
+            MergeUnit::E_UnitType::Unit, E_MergeType::Drink, E_TutorialType::DragMerge,
+            [&](Node* target) { found.push_back(target); }, 0.2f));
     };
     search();
     game->Wait(0.3f);

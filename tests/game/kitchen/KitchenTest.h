@@ -29,7 +29,8 @@ protected:
         Stage().EndValue = 1000;
         Stage().MissionValue = 100000;
         for (const Table_Customer_Data& customer : TableManager::Customer->Rows()) {
-            if (customer.Type == E_CustomerType::Default && customer.Index != CAT) Edit(&customer).Type = E_CustomerType::Unique;
+            if (customer.Type == E_CustomerType::Default && customer.Index != CAT)
+                Edit(&customer).Type = E_CustomerType::Unique;
         }
         Edit(TableManager::Customer->Find(CAT)).WaitTime = 20;
         Egg().CookingTime = 2;

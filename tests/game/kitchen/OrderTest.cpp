@@ -102,12 +102,14 @@ TEST_F(OrderTest, OnlyAQuickClearEarnsALike) {
     Stage().MissionType = E_StageMissionType::Like;
     Config().CustomerLikeRate = 30;
     OpenForOne(1);
-    for (const auto& [seconds, result] : {std::pair(5.5f, E_OrderResult::Cleared_Like), {6.5f, E_OrderResult::Cleared}}) {
+    for (const auto& [seconds, result] :
+         {std::pair(5.5f, E_OrderResult::Cleared_Like), {6.5f, E_OrderResult::Cleared}}) {
         const SellArea::OrderPtr order = AwaitOrder();
         game->Wait(seconds);
         ServeEgg();
         EXPECT_EQ(order->OrderResult, result);
-        EXPECT_EQ(Effects().GetFlyingIconCount(GameFlyIcon::E_CountType::Mission), result == E_OrderResult::Cleared_Like);
+        EXPECT_EQ(Effects().GetFlyingIconCount(GameFlyIcon::E_CountType::Mission),
+                  result == E_OrderResult::Cleared_Like);
     }
 }
 

@@ -92,7 +92,8 @@ TEST_F(SellAreaTest, BubblesAndTheCounterFollowEveryResize) {
     Run("resize 600 1400");
     Open(1);
     const SellArea::OrderPtr order = AwaitOrder();
-    EXPECT_NEAR(order->Customer->BaseTr()->Position().y, Counter().GetNode()->Position().y + order->Customer->ReadyPos.y, 0.02f);
+    EXPECT_NEAR(order->Customer->BaseTr()->Position().y,
+                Counter().GetNode()->Position().y + order->Customer->ReadyPos.y, 0.02f);
     const CookAreaMachine& machine = CookEgg();
     const Node& counter = *Counter().GetNode();
     const float widgetHeight = order->UI->GetNode()->Position().y - counter.Position().y;

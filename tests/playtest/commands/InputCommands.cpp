@@ -14,13 +14,15 @@ namespace {
 
 using enum InputEvent::Type;
 
-const Command TAP("tap", [](Playtest& game, const Arguments& arguments) { game.Tap(Target::PointOf(arguments.Word(0))); });
+const Command TAP("tap",
+                  [](Playtest& game, const Arguments& arguments) { game.Tap(Target::PointOf(arguments.Word(0))); });
 
 const Command DRAG("drag", [](Playtest& game, const Arguments& arguments) {
     game.Drag(Target::PointOf(arguments.Word(0)), Target::PointOf(arguments.Word(1), false), arguments.Number(2, 0));
 });
 
-const Command PRESS("press", [](Playtest& game, const Arguments& arguments) { game.Press(Target::PointOf(arguments.Word(0))); });
+const Command PRESS("press",
+                    [](Playtest& game, const Arguments& arguments) { game.Press(Target::PointOf(arguments.Word(0))); });
 
 const Command MOVE("move", [](Playtest& game, const Arguments& arguments) {
     game.MoveTo(Target::PointOf(arguments.Word(0), false), arguments.Number(1, 0.2f));
@@ -33,9 +35,13 @@ const Command WHEEL("wheel", [](Playtest& game, const Arguments& arguments) {
     game.Send({.type = Wheel, .position = position, .wheel = {0, arguments.Number(1)}});
 });
 
-const Command TYPE("type", [](Playtest& game, const Arguments& arguments) { game.Send({.type = Text, .text = arguments.Rest(0)}); });
+const Command TYPE("type", [](Playtest& game, const Arguments& arguments) {
+    game.Send({.type = Text, .text = arguments.Rest(0)});
+});
 
-const Command KEY("key", [](Playtest& game, const Arguments& arguments) { game.Send({.type = KeyDown, .key = arguments.Word(0)}); });
+const Command KEY("key", [](Playtest& game, const Arguments& arguments) {
+    game.Send({.type = KeyDown, .key = arguments.Word(0)});
+});
 
 const Command RESIZE("resize", [](Playtest& game, const Arguments& arguments) {
     game.Send({.type = Resize, .size = {arguments.Number(0), arguments.Number(1)}});

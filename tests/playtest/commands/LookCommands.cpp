@@ -80,7 +80,8 @@ const Command EXPECT_LOG("expect-log", [](Playtest& game, const Arguments& argum
     if (!game.HasLogged(arguments.Rest(0))) throw PlaytestFailure("no such line was logged");
 });
 
-const Command ALLOW_ERROR("allow-error", [](Playtest& game, const Arguments& arguments) { game.AllowError(arguments.Rest(0)); });
+const Command ALLOW_ERROR("allow-error",
+                          [](Playtest& game, const Arguments& arguments) { game.AllowError(arguments.Rest(0)); });
 
 const Command TREE("tree", [](Playtest&, const Arguments& arguments) {
     for (const Node* node : arguments.Has(0) ? Target::FindAll(arguments.Word(0)) : World::Root().Children()) {

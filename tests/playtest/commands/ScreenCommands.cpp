@@ -17,7 +17,9 @@ const Command OPEN("open", [](Playtest& game, const Arguments& arguments) {
         const std::vector<std::string_view> pair = Split(arguments.Word(i), '=');
         const std::string_view value = pair.back();
         const bool isFlag = value == "true" || value == "false";
-        params.Set(std::string(pair.front()), ParseInt(value) ? Param(*ParseInt(value)) : isFlag ? Param(value == "true") : Param(value));
+        params.Set(std::string(pair.front()), ParseInt(value) ? Param(*ParseInt(value))
+                                              : isFlag        ? Param(value == "true")
+                                                              : Param(value));
     }
     const auto shown = UIManager::Inst->ShowPopupUI(arguments.Word(1), *folder, params);
     game.Await([&] { return shown.IsDone() && shown.Result() && !shown.Result()->IsBusy(); }, "it to open");

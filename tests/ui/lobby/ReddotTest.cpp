@@ -42,8 +42,9 @@ TEST_F(ReddotTest, ANewDayLightsTheDailyScreensUntilEachIsSeen) {
     for (int spin = 0; spin < 3; ++spin) User().Mission->UpdateRouletteCnt(false);
     User().Shop->UpdateLimitedShop(1, 2);
     const std::pair<E_ReddotType, const char*> screens[] = {
-        {Attendance, "LastDay_Attendance"}, {DailyMission, "LastDay_DailyMission"}, {Roulette, "LastDay_Roulette"},
-        {Shop, "LastDay_Shop"},             {Package, "LastDay_Package"},           {StepPackage, "LastDay_Package"}};
+        {Attendance, "LastDay_Attendance"}, {DailyMission, "LastDay_DailyMission"},
+        {Roulette, "LastDay_Roulette"},     {Shop, "LastDay_Shop"},
+        {Package, "LastDay_Package"},       {StepPackage, "LastDay_Package"}};
     for (const auto& [type, key] : screens) {
         Store().SetInt(key, 20260310);
         UIReddot* badge = Badge(type);

@@ -26,7 +26,8 @@ float DragScale() {
 
 Action SparkleAt(Vec2 position) {
     return [position] {
-        EffectManager::Inst->ShowVFX(MERGE_EFFECT, nullptr, position, SortingLayer::UI, GameFlyIcon::SORTING_ORDER, true);
+        EffectManager::Inst->ShowVFX(MERGE_EFFECT, nullptr, position, SortingLayer::UI, GameFlyIcon::SORTING_ORDER,
+                                     true);
     };
 }
 
@@ -58,7 +59,8 @@ Task<> GameEffectHandler::LoadCommonVFX() {
 
 Task<> GameEffectHandler::LoadGameEffect(std::string name) {
     if (_gameEffectPool.contains(name)) co_return;
-    const Handle<ResourceAsset> asset = co_await ResourceManager::Inst->GetPrefabAsset("Game/Effect/" + name, _effectParent);
+    const Handle<ResourceAsset> asset =
+        co_await ResourceManager::Inst->GetPrefabAsset("Game/Effect/" + name, _effectParent);
     if (asset) _gameEffectPool[name].Init(asset.Get());
 }
 
@@ -120,7 +122,9 @@ void GameEffectHandler::ShowFlyIcon_AutoServe(int icon, Vec2 start, Vec2 target,
 void GameEffectHandler::ShowFlyIcon_DragInRefrigerator(E_CookLevel level, int icon, Vec2 start, Vec2 target) {
     GameFlyIcon* flyer = LaunchDish(level, icon, start, DragScale());
     if (!flyer) return;
-    Tween::Jump(flyer->Tr(), target, JUMP_HEIGHT, 1, 0.2f).SetEase(Ease::Linear).OnComplete(Landing(flyer, SparkleAt(target)));
+    Tween::Jump(flyer->Tr(), target, JUMP_HEIGHT, 1, 0.2f)
+        .SetEase(Ease::Linear)
+        .OnComplete(Landing(flyer, SparkleAt(target)));
 }
 
 void GameEffectHandler::ShowFlyIcon_FlyToRefrigerator(E_CookLevel level, int icon, Vec2 start, Vec2 target) {

@@ -34,7 +34,8 @@ Task<> GameEffectHandler::UpgradeResult_Refresh() {
         return [this, show, type](int, Effect effect) { (this->*show)(type, effect); };
     };
     const Step steps[] = {
-        {E_BuffType::AddMergeLine, "Fx_Twinkle 2", [this](int added, Effect effect) { UpgradeResult_AddMergeLine(added, effect); }},
+        {E_BuffType::AddMergeLine, "Fx_Twinkle 2",
+         [this](int added, Effect effect) { UpgradeResult_AddMergeLine(added, effect); }},
         {E_BuffType::AddFoodTool, "Fx_Twinkle", tool(Food)},
         {E_BuffType::AddDrinkTool, "Fx_Twinkle", tool(Drink)},
         {E_BuffType::DecreaseFoodTime, "Fx_Clock2", mark(&GameEffectHandler::UpgradeResult_DecreaseCookTime, Food)},
@@ -104,7 +105,8 @@ void GameEffectHandler::UpgradeResult_RateUnitUp(E_MergeType type, const std::st
     const MergeBoard* board = Field()->Merge();
     if (!board) return;
     board->IterateMergeBoard([&](MergeUnit* unit) {
-        const bool isItsSpawner = unit->UnitDataType() == MergeUnit::E_UnitType::Spawner && unit->MergeData()->Type == type;
+        const bool isItsSpawner =
+            unit->UnitDataType() == MergeUnit::E_UnitType::Spawner && unit->MergeData()->Type == type;
         if (isItsSpawner) ShowUpgradeEffect(effect, unit->GetRootPos(), ABOVE_UNITS);
         return isItsSpawner;
     });

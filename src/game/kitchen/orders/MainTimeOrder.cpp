@@ -51,7 +51,9 @@ bool MainTimeOrder::StepPatience(float& elapsed) {
     const float waited = ElapsedTime();
     if (waited >= WaitTime) {
         elapsed = WaitTime;
-        const auto isInTheAir = [](const OrderElement& element) { return element.ElemState == E_OrderElemState::Checked; };
+        const auto isInTheAir = [](const OrderElement& element) {
+            return element.ElemState == E_OrderElemState::Checked;
+        };
         if (std::ranges::none_of(Elems, isInTheAir)) {
             Finish(E_OrderResult::TimeOut);
             return true;
@@ -75,8 +77,8 @@ void MainTimeOrder::ShowPatience(float waited) {
 }
 
 void MainTimeOrder::OnOrderLeftAfterGive() {
-    const float percent =
-        TableManager::Config_Setting->CustomerOrderRate + GetCostumeBuffValue(E_CustomerBuffType::CustomerOrderWaitTime);
+    const float percent = TableManager::Config_Setting->CustomerOrderRate +
+                          GetCostumeBuffValue(E_CustomerBuffType::CustomerOrderWaitTime);
     AddTime += std::min(ElapsedTime(), percent * WaitTime * 0.01f);
 }
 

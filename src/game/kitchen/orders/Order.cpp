@@ -31,14 +31,15 @@ float PriceUpgrade(E_MergeType type) {
 
 }  // namespace
 
-void Order::Init(int index, E_CustomerType customerType, std::vector<OrderElement> elements, OrderStateDelegate onState) {
+void Order::Init(int index, E_CustomerType customerType, std::vector<OrderElement> elements,
+                 OrderStateDelegate onState) {
     Index = index;
     CustomerType = customerType;
     Elems = std::move(elements);
     if (std::erase_if(Elems, [](const OrderElement& element) { return !element.Unit; }) > 0) {
         Log::Error("An order asks for a unit that the stage's theme does not have");
     }
-    for (int position = 0; OrderElement& element : Elems) element.IndexInList = position++;
+    for (int position = 0; OrderElement & element : Elems) element.IndexInList = position++;
     if (!OnOrderStats) OnOrderStats = std::move(onState);
     OrderResult = E_OrderResult::None;
 }

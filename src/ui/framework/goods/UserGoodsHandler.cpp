@@ -60,7 +60,8 @@ Task<> UserGoodsHandler::Flush() {
     for (const auto& effect : std::exchange(_addedEffectList, {})) {
         const Table_Item_Data* item = TableManager::Item->Find(effect->ItemIndex);
         if (!item || !EffectManager::Inst) continue;
-        const Node* destination = effect->CustomDestination ? effect->CustomDestination.Get() : TableUtil::GetGoodsFlyDestination(item);
+        const Node* destination =
+            effect->CustomDestination ? effect->CustomDestination.Get() : TableUtil::GetGoodsFlyDestination(item);
         if (!destination) continue;
         EffectManager::Inst->ShowEarnGoods(item, effect->StartPosition, destination->Position(),
                                            GetFinalQuantity(item, effect.get()), {effect->EndJumpTime});

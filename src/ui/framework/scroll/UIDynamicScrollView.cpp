@@ -2,8 +2,8 @@
 
 #include "engine/canvas/ScrollArea.h"
 
-REGISTER_COMPONENT(UIDynamicScrollView, Component, mDirection, mViewportRect, mContentRect, mItemPrototype, mColumnCount,
-                   mAddedSeedCount)
+REGISTER_COMPONENT(UIDynamicScrollView, Component, mDirection, mViewportRect, mContentRect, mItemPrototype,
+                   mColumnCount, mAddedSeedCount)
 
 void UIDynamicScrollView::Make(int count, FillAction fill) {
     mAction_Update = std::move(fill);
@@ -31,7 +31,8 @@ Node* UIDynamicScrollView::GetFirstItemObject() const {
 Node* UIDynamicScrollView::GetItemObject(int itemIndex) const {
     if (mContainers.empty() || itemIndex < 0) return nullptr;
     const int pack = itemIndex / mColumnCount - mNextInsertItemNo;
-    return pack >= 0 && pack < std::ssize(mContainers) ? mContainers[pack].items[itemIndex % mColumnCount].Get() : nullptr;
+    return pack >= 0 && pack < std::ssize(mContainers) ? mContainers[pack].items[itemIndex % mColumnCount].Get()
+                                                       : nullptr;
 }
 
 void UIDynamicScrollView::OnUpdate() {

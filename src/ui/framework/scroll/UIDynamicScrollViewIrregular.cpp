@@ -2,7 +2,8 @@
 
 #include "engine/canvas/ScrollArea.h"
 
-REGISTER_COMPONENT(UIDynamicScrollViewIrregular, Component, mScrollRect, mViewportRect, mContentRect, mPaddingY, _Pool_Item)
+REGISTER_COMPONENT(UIDynamicScrollViewIrregular, Component, mScrollRect, mViewportRect, mContentRect, mPaddingY,
+                   _Pool_Item)
 
 void UIDynamicScrollViewIrregular::OnCreate() {
     mScrollRect->ValueChanged.Subscribe(this, [this](float) { UpdateViews(); });
@@ -62,7 +63,8 @@ void UIDynamicScrollViewIrregular::UpdateViews() {
     const float top = -ScrollY();
     const float bottom = top - mViewportRect->Size().y;
     const auto isVisible = [&](const Info& entry) {
-        return !entry.GetReserveDestroy() && entry.GetCurrentPos() >= bottom && entry.GetCurrentPos() - entry.GetHeight() <= top;
+        return !entry.GetReserveDestroy() && entry.GetCurrentPos() >= bottom &&
+               entry.GetCurrentPos() - entry.GetHeight() <= top;
     };
 
     std::erase_if(_ItemList, [&](Item* view) {

@@ -10,7 +10,8 @@ REGISTER_COMPONENT(UITestItem, Component, _messageText)
 void UITest::OnStart() {
     _view->Init(24, 0);
     _statusText->SetText("시작 된 것임");
-    for (const AddButton& add : _addButtons) add.button->Clicked.Subscribe(this, [this, kind = add.kind] { OnClick_Add(kind); });
+    for (const AddButton& add : _addButtons)
+        add.button->Clicked.Subscribe(this, [this, kind = add.kind] { OnClick_Add(kind); });
 }
 
 void UITest::OnClick_Add(int kind) {

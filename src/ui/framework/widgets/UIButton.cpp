@@ -6,8 +6,8 @@
 
 REGISTER_COMPONENT(UIButton, Button, Optional(_buttonImg_BG), Optional(_buttonImg_Shadow), Optional(_buttonImg_Outline),
                    Optional(_detail_Layer), Optional(_detail_Icon), Optional(_detail_Text), Optional(_price_Layer),
-                   Optional(_price_BG), Optional(_price_Icon), Optional(_price_Text), Optional(_reddot), Optional(_sale),
-                   _buttonColor, _clickSound)
+                   Optional(_price_BG), Optional(_price_Icon), Optional(_price_Text), Optional(_reddot),
+                   Optional(_sale), _buttonColor, _clickSound)
 
 void UIButton::RemoveListener() {
     _onClickAction = nullptr;

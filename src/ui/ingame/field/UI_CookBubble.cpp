@@ -20,8 +20,11 @@ void UI_CookBubble::SetCookLevel(E_CookLevel level, bool isNoBurn) {
             _cookBgImage->SetColor(_bgBurningColor);
             _cookProgessImage->SetColor(isNoBurn ? _barNoBurnColor : _barBurningColor);
             break;
-        case E_CookLevel::Burn: timer->SetActive(false); break;
-        case E_CookLevel::None: break;
+        case E_CookLevel::Burn:
+            timer->SetActive(false);
+            break;
+        case E_CookLevel::None:
+            break;
     }
 }
 

@@ -75,6 +75,7 @@ void UIExtension_Reddot::Redraw(const std::vector<E_ReddotType>& types) {
     }
     // Over a copy, since showing a badge runs its components' hooks.
     for (const Handle<UIReddot>& reddot : std::vector(_reddots)) {
-        if (const ReddotMatchResult* result = reddot ? results.TryGet(reddot->ReddotType) : nullptr) Draw(*reddot, *result);
+        if (const ReddotMatchResult* result = reddot ? results.TryGet(reddot->ReddotType) : nullptr)
+            Draw(*reddot, *result);
     }
 }

@@ -14,7 +14,6 @@ class UIReddot;
 // calls Update with its kind; the rule then runs once, however many badges share it. The screen manager owns this.
 class UIExtension_Reddot {
 public:
-
     UIExtension_Reddot();
     ~UIExtension_Reddot();
 

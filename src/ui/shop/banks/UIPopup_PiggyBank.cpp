@@ -56,8 +56,9 @@ void UIPopup_PiggyBank::RefreshPiggyBankBuyButton() {
     _purchaseDisableButton->SetActive(!isReady);
 
     UIButton* shown = isReady ? _purchaseEnableButton : _purchaseDisableButton;
-    UIExtension_Shop::SetShopButton(shown, TableManager::Config_Setting->PiggyBankShopId,
-                                    [popup = Handle(this)] { PayOut(popup); }, 0, UIExtension_Shop::E_UIBtnArea::Detail);
+    UIExtension_Shop::SetShopButton(
+        shown, TableManager::Config_Setting->PiggyBankShopId, [popup = Handle(this)] { PayOut(popup); }, 0,
+        UIExtension_Shop::E_UIBtnArea::Detail);
     if (!isReady) shown->RemoveListener();
 }
 

@@ -37,7 +37,8 @@ REGISTER_COMPONENT(UIPopup_Roulette, UIPopup, _rouletteItem, spinDuration, spinC
 void UIPopup_Roulette::OnUIInit() {
     UIPopup::OnUIInit();
     spinButton->SetListener(WhileOpened(this, [this] { OnClick_Spin(); }));
-    for (const Table_Roulette_Data& prize : TableManager::Roulette->Rows()) _roulette_Data[prize.RouletteNum - 1] = &prize;
+    for (const Table_Roulette_Data& prize : TableManager::Roulette->Rows())
+        _roulette_Data[prize.RouletteNum - 1] = &prize;
 }
 
 void UIPopup_Roulette::OnUIOpen() {
@@ -99,10 +100,10 @@ void UIPopup_Roulette::OnClick_Spin() {
 void UIPopup_Roulette::AddLog(const char* spinKind) {
     const int count = PlayerPrefsManager::Inst->GetInt(DefineUtil::ROULETTECOUNT) + 1;
     PlayerPrefsManager::Inst->SetInt(DefineUtil::ROULETTECOUNT, count);
-    Vaz_Log::Inst->Log_Cloud("m_roulette",
-                             {{"a_count", std::to_string(count)},
-                              {"type", spinKind},
-                              {"skip", Format("{0}", Vaz_AD::Inst->IsSkipReward())}}, false);
+    Vaz_Log::Inst->Log_Cloud(
+        "m_roulette",
+        {{"a_count", std::to_string(count)}, {"type", spinKind}, {"skip", Format("{0}", Vaz_AD::Inst->IsSkipReward())}},
+        false);
 }
 
 int UIPopup_Roulette::DrawSection(const Prizes& prizes) {

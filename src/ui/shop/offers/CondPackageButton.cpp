@@ -13,9 +13,8 @@ void CondPackageButton::Set(const Table_CondPackage_Data* offer) {
     SetLayer(offer->Condition);
     const int secondsLeft = static_cast<int>(UserDataManager::Inst->CondPackage->GetUserLeftTime(offer->Index));
     Util::SetTextString(_button->PriceText(), Util::GetTimeStringLocalized_Small(secondsLeft));
-    _button->SetListener([offer] {
-        UIManager::Inst->ShowPopupUI(Format("UI_Popup_CondPackage_{0}", offer->Index), E_UIDir::Main);
-    });
+    _button->SetListener(
+        [offer] { UIManager::Inst->ShowPopupUI(Format("UI_Popup_CondPackage_{0}", offer->Index), E_UIDir::Main); });
 }
 
 void CondPackageButton::SetLayer(E_CondPackage condition) {

@@ -44,7 +44,8 @@ void UIExtension_Shop::SetShopButton(UIButton* button, int shopIndex, OnItemRece
     const Table_Shop_Data* shop = TableManager::Shop->Find(shopIndex);
     if (!shop) {
         Util::SetTextString(button->ButtonText(), "error");
-        button->SetListener([shopIndex] { UIManager::Inst->ShowToastMessage(Format("shop index error = {0}", shopIndex)); });
+        button->SetListener(
+            [shopIndex] { UIManager::Inst->ShowToastMessage(Format("shop index error = {0}", shopIndex)); });
         return;
     }
     const int price = customPrice > 0 ? customPrice : shop->BuyValue;

@@ -51,7 +51,8 @@ void UIPopup_RewardConfirm::ReciveEventReward(const Owed& owed, bool isDoubled) 
     if (!owed) return;
     PackageReciveManager::ItemAmounts items;
     for (const auto& [itemId, amount] : std::exchange(*owed, {})) {
-        if (const Table_Item_Data* item = TableManager::Item->Find(itemId)) items[item] = isDoubled ? amount * 2 : amount;
+        if (const Table_Item_Data* item = TableManager::Item->Find(itemId))
+            items[item] = isDoubled ? amount * 2 : amount;
     }
     const IUITop* goodsBar = UIManager::Inst->UIBase_Main_Top();
     PackageReciveManager::Inst->RecivePackages(items, nullptr, goodsBar ? goodsBar->TopHudTrans() : nullptr);

@@ -24,7 +24,8 @@ void PackageItem::SetUI(const Table_Package_Data* package, int amount) {
         Util::SetSprite(icon, E_Atlas::Icon_Common, item->Icon);
     } else if (package->Type == E_Item::Costume) {
         const Table_Costume_Data* costume = TableManager::Costume->Find(package->ItemId);
-        if (costume && !costume->DisplayIcon.empty()) Util::SetSprite(icon, E_Atlas::Icon_Costume, costume->DisplayIcon);
+        if (costume && !costume->DisplayIcon.empty())
+            Util::SetSprite(icon, E_Atlas::Icon_Costume, costume->DisplayIcon);
     }
 }
 

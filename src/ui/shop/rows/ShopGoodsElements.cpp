@@ -43,7 +43,8 @@ void ShopGoodsElements::SetUI(const Table_Shop_Data* shop, PurchaseAction onPurc
     Util::SetTextString(shopInfoText, Format("x{0}", first.ItemValue));
     if (icon && _itemData) {
         const Sprite* own = ResourceManager::Inst->LoadFromAtlas(UIButton::E_Atlas::Icon_Common, first.Icon);
-        icon->SetSprite(own ? own : ResourceManager::Inst->LoadFromAtlas(UIButton::E_Atlas::Icon_Common, _itemData->Icon));
+        icon->SetSprite(own ? own
+                            : ResourceManager::Inst->LoadFromAtlas(UIButton::E_Atlas::Icon_Common, _itemData->Icon));
     }
     ShowPrice();
 }

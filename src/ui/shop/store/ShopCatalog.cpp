@@ -22,7 +22,8 @@ ShopCatalog::ShopCatalog(const std::deque<Table_Shop_Data>& rows, E_LanguageGrou
 ShopCatalog::Products ShopCatalog::Of(E_Shop_Category category) const {
     Products products;
     if (const auto sections = _sections.find(category); sections != _sections.end()) {
-        for (const Section& section : sections->second) std::ranges::copy(section.products, std::back_inserter(products));
+        for (const Section& section : sections->second)
+            std::ranges::copy(section.products, std::back_inserter(products));
     }
     return products;
 }

@@ -140,7 +140,8 @@ void UIPopup_Main_Shop::OpenPopup(const Table_Shop_Data* shop) {
     const UIPopup_VipPackage::PurchaseAction onChoice = Bind(this, [this](const Table_Shop_Data* vip, bool isBought) {
         if (isBought) OnPurchase(vip);
     });
-    UIManager::Inst->ShowPopupUI("UI_Popup_VipPackage", E_UIDir::Common, {{"ShopData", shop}, {"PurchaseCB", onChoice}});
+    UIManager::Inst->ShowPopupUI("UI_Popup_VipPackage", E_UIDir::Common,
+                                 {{"ShopData", shop}, {"PurchaseCB", onChoice}});
 }
 
 void UIPopup_Main_Shop::OnPurchase(const Table_Shop_Data* shop) {
