@@ -79,6 +79,8 @@ private:
     bool Playing_Banner = false;
     bool IsLoading_Reward = false;
     bool IsLoading_AppOpen = false;
+    // Until when the rewarded advertisement that was asked to show is expected to appear; 0 when none is.
+    double _rewardDisplayDeadline = 0;
 
     Action _interstitialSuccessCB;
     Action _interstitialFailCB;

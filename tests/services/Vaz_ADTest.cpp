@@ -76,6 +76,24 @@ TEST_F(Vaz_ADTest, ACallbackMayAskForTheNextOne) {
     Run("expect-event m_ad_reward a_count=1 type=Roulette\nexpect-event m_ad_reward a_count=2 type=AutoMerge");
 }
 
+TEST_F(Vaz_ADTest, ADoubleTapShowsOneAdvertisementAndStillRewards) {
+    Start();
+    for (const char* showDelay : {"clear", "0.5"}) {
+        Run(fmt::format("fault ads.show {}\nwait 4", showDelay));
+        Ask();
+        Ask();
+        Run("watch-ad\nwait 2\nexpect-no UI_Popup_Local_HouseAd");
+        EXPECT_EQ(Heard(), Texts{"reward"}) << showDelay;
+    }
+
+    Run("fault ads.show hang\nwait 4");
+    Ask();
+    Run("wait 15.1\nfault ads.show clear");
+    Ask();
+    Run("watch-ad");
+    EXPECT_EQ(Heard(), Texts{"reward"}) << "one that never appears must not block the next for good";
+}
+
 TEST_F(Vaz_ADTest, EveryFailureAnswersOnceAndHidesTheIndicator) {
     server.Write(LocalServer::FAULTS_FILE, R"({"reachability": "None"})");
     Start();

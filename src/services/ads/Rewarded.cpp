@@ -3,6 +3,7 @@
 #include "app/PlayerPrefsManager.h"
 #include "app/Util.h"
 #include "data/DefineUtil.h"
+#include "engine/core/Time.h"
 #include "services/Vaz_AD.h"
 #include "services/Vaz_Log.h"
 #include "ui/framework/UIManager.h"
@@ -47,12 +48,17 @@ std::string AttributionIdOf(E_RewardADLog type) {
 }  // namespace
 
 void Vaz_AD::ShowRewardAd(E_RewardADLog type, int shopIndex, Action onSuccess, Action onFail) {
-    Playing_Reward.Renew();
     _rewarededSuccessCB = std::move(onSuccess);
     _rewarededFailCB = std::move(onFail);
     _rewardType = type;
     if (type == Shop) _shopIndex = shopIndex;
 
+
+    // After a double tap the advertisement that is about to appear answers. A second show would fail beside it, and
+    // the player would watch the first for nothing.
+    if (Time::Elapsed() < _rewardDisplayDeadline) return;
+
+    Playing_Reward.Renew();
     if (IsSkipReward()) return OnSuccess_Reward();
     PlayReward().Start(Playing_Reward.GetLife());
 }
@@ -67,6 +73,7 @@ Routine Vaz_AD::PlayReward() {
     } else {
         if (!Mediation().IsReady(AdFormat::Rewarded)) co_await WaitForLoad(AdFormat::Rewarded, IsLoading_Reward);
         if (Mediation().IsReady(AdFormat::Rewarded)) {
+            _rewardDisplayDeadline = Time::Elapsed() + LOAD_TIMEOUT;
             Mediation().Show(AdFormat::Rewarded);
         } else {
             failure = E_RewardADFailType::SDKError;
@@ -82,6 +89,7 @@ Routine Vaz_AD::PlayReward() {
 }
 
 void Vaz_AD::OnRewardEvent(AdEvent event) {
+    if (event == AdEvent::Displayed || event == AdEvent::DisplayFailed) _rewardDisplayDeadline = 0;
     switch (event) {
         case AdEvent::RewardReceived:
             return OnSuccess_Reward();
