@@ -53,7 +53,6 @@ void Vaz_AD::ShowRewardAd(E_RewardADLog type, int shopIndex, Action onSuccess, A
     _rewardType = type;
     if (type == Shop) _shopIndex = shopIndex;
 
-
     // After a double tap the advertisement that is about to appear answers. A second show would fail beside it, and
     // the player would watch the first for nothing.
     if (Time::Elapsed() < _rewardDisplayDeadline) return;
