@@ -6,6 +6,7 @@ find_package(pugixml REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer pangocairo libcurl libzip libcrypto)
+pkg_check_modules(SDL REQUIRED sdl2)
 pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo)
 
 add_library(common_libraries INTERFACE)
@@ -16,6 +17,10 @@ target_link_libraries(common_libraries INTERFACE fmt::fmt nlohmann_json::nlohman
 add_library(platform_libraries INTERFACE)
 target_include_directories(platform_libraries SYSTEM INTERFACE ${PLATFORM_INCLUDE_DIRS})
 target_link_libraries(platform_libraries INTERFACE ${PLATFORM_LINK_LIBRARIES})
+
+add_library(bare_sdl INTERFACE)
+target_include_directories(bare_sdl SYSTEM INTERFACE ${SDL_INCLUDE_DIRS})
+target_link_libraries(bare_sdl INTERFACE ${SDL_LINK_LIBRARIES})
 
 add_library(baking_libraries INTERFACE)
 target_include_directories(baking_libraries SYSTEM INTERFACE ${BAKING_INCLUDE_DIRS})

@@ -34,6 +34,10 @@ foreach(journey ${journeys})
     endif()
 endforeach()
 
+add_test(NAME RealWindow
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/window/real_window.sh $<TARGET_FILE:pairfait> $<TARGET_FILE:playtest>)
+set_tests_properties(RealWindow PROPERTIES TIMEOUT 900 COST 100 SKIP_RETURN_CODE 77)
+
 # The test of the content check damages the game's own CSV, which it finds from the folder of its program.
 file(RELATIVE_PATH assets_from_build ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/assets)
 set_source_files_properties(tests/bake/check/CheckTablesTest.cpp

@@ -9,6 +9,7 @@
 #include "bake/art/Drawings.h"
 #include "bake/art/SheetPainter.h"
 #include "bake/art/SheetPlan.h"
+#include "engine/render/Pixels.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +28,29 @@ std::string IndexOf(const SheetPlan& plan) {
         lines += fmt::format("sprite\t{}\t{} {} {} {} {} {} {} {} {} {}\n", sprite.name, sprite.position.x,
                              sprite.position.y, sprite.size.x, sprite.size.y, sprite.pivot.x, sprite.pivot.y,
                              border.left, border.top, border.right, border.bottom);
+    }
+    return lines;
+}
+
+// The lines that name the sprites of a painted sheet that hide what is behind them. Filtering reaches a little way
+// into the border, so that much of it must be opaque too.
+std::string SolidSpritesOf(const SheetPlan& plan, const fs::path& dataFolder) {
+    const std::optional<Pixels> pixels = Pixels::Load(dataFolder / plan.sheet.FileAt(1));
+    const auto isSolid = [&](const Sprite& sprite) {
+        const auto inset = [](float border) { return std::max(0.f, border - SheetPlan::PADDING); };
+        const Insets& border = sprite.border;
+        const Vec2 from = sprite.position + Vec2{inset(border.left), inset(border.top)};
+        const Vec2 to = sprite.position + sprite.size - Vec2{inset(border.right), inset(border.bottom)};
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
+                if (pixels->At(x, y) >> 24 != 255) return false;
+            }
+        }
+        return true;
+    };
+    std::string lines;
+    for (const Sprite& sprite : plan.sprites) {
+        if (pixels && isSolid(sprite)) lines += fmt::format("solid\t{}\t-\n", sprite.name);
     }
     return lines;
 }
@@ -76,6 +100,7 @@ void BakeArt(Baker& baker) {
     Baker::RunInParallel(jobs);
     for (const fs::path& product : repainted) baker.MarkFresh(product);
 
+    for (const SheetPlan& plan : plans) index += SolidSpritesOf(plan, baker.Out());
     for (const auto& [alias, original] : aliases) index += fmt::format("same\t{}\t{}\n", alias, original);
     const fs::path indexFile = baker.Out() / SpriteLibrary::INDEX_FILE;
     fs::create_directories(indexFile.parent_path());

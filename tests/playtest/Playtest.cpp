@@ -36,7 +36,7 @@ void Playtest::Run(std::string_view script, int firstLine) {
 
 void Playtest::Step(int frames) {
     while (frames-- > 0) {
-        _engine->Step(_frameTime);
+        _stepper ? _stepper(_frameTime) : _engine->Step(_frameTime);
         if (!_unexpectedError.empty()) throw PlaytestFailure("the game logged: " + std::exchange(_unexpectedError, {}));
     }
 }

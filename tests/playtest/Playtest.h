@@ -30,6 +30,9 @@ public:
 
     void SetFrameRate(float framesPerSecond) { _frameTime = 1 / framesPerSecond; }
     void Step(int frames = 1);
+
+    // Has every frame go through this, which must call Engine::Step: for whoever times or draws them all.
+    void SetStepper(std::function<void(float seconds)> stepper) { _stepper = std::move(stepper); }
     void Wait(float seconds);
 
     // Steps until the condition holds; `what` completes the failure "timed out waiting for ...".
@@ -61,4 +64,5 @@ private:
     std::unique_ptr<Renderer> _renderer;
     Vec2 _pointer;
     float _frameTime = FRAME;
+    std::function<void(float)> _stepper;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <utility>
+
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Polygon.h"
 #include "engine/render/Sprite.h"
@@ -16,6 +18,63 @@ constexpr float MAX_TILES = 20000;
 float BorderFit(const Insets& border, Vec2 size, float unitsPerPixel) {
     const Vec2 needed = Vec2{border.left + border.right, border.top + border.bottom} * unitsPerPixel;
     return std::min(needed.x > size.x ? size.x / needed.x : 1, needed.y > size.y ? size.y / needed.y : 1);
+}
+
+// In square reference pixels. Hiding less than this saves less than it costs.
+constexpr float SMALLEST_COVER = 40000;
+
+// Adds to the batch's indices what is left of an upright quad of one colour around a hole. False, with nothing done,
+// for any other quad, whose pieces might not meet exactly, and for one that the hole misses.
+bool AppendAroundHole(DrawBatch& batch, int firstVertex, const Rect& hole) {
+    const DrawVertex* const corners = &batch.vertices[firstVertex];
+    const Vec2 a = corners[0].position;
+    const Vec2 c = corners[2].position;
+    const Rect quad{{std::min(a.x, c.x), std::min(a.y, c.y)}, {std::max(a.x, c.x), std::max(a.y, c.y)}};
+    const Rect gap = quad.Intersection(hole);
+    if (gap.IsEmpty()) return false;
+
+    const Color color = corners[0].color;
+    std::array<Vec2, 4> positions;
+    std::array<Vec2, 4> uvs;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 edge = corners[(i + 1) % 4].position - corners[i].position;
+        if (std::min(std::abs(edge.x), std::abs(edge.y)) > 0.01f || corners[i].color != color) return false;
+        positions[i] = corners[i].position;
+        uvs[i] = corners[i].uv;
+    }
+
+    const Vec2 xAxis = positions[1] - a;
+    const Vec2 yAxis = positions[3] - a;
+    const Affine toUv = Affine{uvs[1] - uvs[0], uvs[3] - uvs[0], uvs[0]} * Affine{xAxis, yAxis, a}.Inverse();
+    // SDL refuses a whole batch for one coordinate that rounding has put outside the texture.
+    const auto uvAt = [&](Vec2 position) {
+        const Vec2 uv = toUv.Point(position);
+        return Vec2{Clamp01(uv.x), Clamp01(uv.y)};
+    };
+    for (const Rect& rest : {Rect{quad.min, {quad.max.x, gap.min.y}}, Rect{{quad.min.x, gap.max.y}, quad.max},
+                             Rect{{quad.min.x, gap.min.y}, {gap.min.x, gap.max.y}},
+                             Rect{{gap.max.x, gap.min.y}, {quad.max.x, gap.max.y}}}) {
+        if (rest.IsEmpty()) continue;
+        positions = {rest.min, Vec2{rest.max.x, rest.min.y}, rest.max, Vec2{rest.min.x, rest.max.y}};
+        std::ranges::transform(positions, uvs.begin(), uvAt);
+        Polygon(positions, uvs).AppendTo(batch, color);
+    }
+    return true;
+}
+
+// Each shape of a batch is a fan of triangles over consecutive vertices.
+void CutHole(DrawBatch& batch, const Rect& hole) {
+    const std::vector<int> before = std::exchange(batch.indices, {});
+    batch.indices.reserve(before.size());
+    for (size_t start = 0, end = 0; start < before.size(); start = end) {
+        const int first = before[start];
+        while (end < before.size() && before[end] == first) end += 3;
+        const std::span corners(&batch.vertices[first], (end - start) / 3 + 2);
+        if (std::ranges::all_of(corners, [&](const DrawVertex& corner) { return hole.Contains(corner.position); }))
+            continue;
+        if (corners.size() == 4 && AppendAroundHole(batch, first, hole)) continue;
+        batch.indices.insert(batch.indices.end(), before.begin() + start, before.begin() + end);
+    }
 }
 
 }  // namespace
@@ -139,8 +198,21 @@ DrawBatch* DrawList::BatchFor(const SpriteSheet* sheet, const GlyphPage* glyphs,
     return found;
 }
 
+void DrawList::HideBehind(const Affine& toScreen, const Rect& rect, Color color) {
+    if (color.a < 1 || toScreen.xAxis.y != 0 || toScreen.yAxis.x != 0 || rect.IsEmpty()) return;
+
+    // A pixel short of its edges, so that no rounding opens a gap.
+    const Rect hole = toScreen.Bounds(rect).Inset({1, 1, 1, 1}).Intersection(_clip);
+    if (hole.IsEmpty() || !(hole.Width() * hole.Height() >= SMALLEST_COVER * _pixelScale * _pixelScale)) return;
+    for (DrawBatch& batch : std::span(_batches.data(), _batchCount)) {
+        if (std::ranges::any_of(batch.covered, [&](const Rect& thing) { return thing.Overlaps(hole); }))
+            CutHole(batch, hole);
+    }
+}
+
 void DrawList::AddRect(const Affine& toScreen, const Rect& rect, Color color) {
     if (rect.IsEmpty() || !IsVisible(toScreen, rect, color)) return;
+    HideBehind(toScreen, rect, color);
     Polygon quad(rect, {});
     quad.Transform(toScreen);
     quad.Clip(_clip);
@@ -168,7 +240,9 @@ void DrawList::AddShade(const Affine& toScreen, const std::array<Vec2, 4>& corne
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color) {
     const Vec2 unitsPerPixel{rect.Width() / sprite.size.x, rect.Height() / sprite.size.y};
     SpritePainter painter(*this, sprite, toScreen, rect, color, unitsPerPixel);
-    if (painter) painter.Add(painter.Piece(rect, {{}, sprite.size}));
+    if (!painter) return;
+    if (sprite.isSolid && !sprite.HasBorder()) HideBehind(toScreen, rect, color);
+    painter.Add(painter.Piece(rect, {{}, sprite.size}));
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color,
@@ -176,7 +250,12 @@ void DrawList::AddSliced(const Sprite& sprite, const Affine& toScreen, const Rec
     if (!sprite.HasBorder()) return AddSprite(sprite, toScreen, rect, color);
     const Vec2 scale = Vec2::All(unitsPerPixel * BorderFit(sprite.border, rect.Size(), unitsPerPixel));
     SpritePainter painter(*this, sprite, toScreen, rect, color, scale);
-    if (painter) painter.AddSlices(rect, scale, rect);
+    if (!painter) return;
+    if (sprite.isSolid) {
+        const Rect middle = Rect{{}, sprite.size}.Inset(sprite.border);
+        HideBehind(toScreen, {rect.min + middle.min * scale, rect.max - (sprite.size - middle.max) * scale}, color);
+    }
+    painter.AddSlices(rect, scale, rect);
 }
 
 void DrawList::AddTiled(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color,
@@ -186,6 +265,7 @@ void DrawList::AddTiled(const Sprite& sprite, const Affine& toScreen, const Rect
     if (!(unitsPerPixel > 0 && count.x * count.y <= MAX_TILES)) return AddSprite(sprite, toScreen, rect, color);
     SpritePainter painter(*this, sprite, toScreen, rect, color, Vec2::All(unitsPerPixel));
     if (!painter) return;
+    if (sprite.isSolid && !sprite.HasBorder()) HideBehind(toScreen, rect, color);
     for (int y = 0; y < count.y; ++y) {
         for (int x = 0; x < count.x; ++x) {
             const Rect whole{{rect.min.x + x * tile.x, rect.max.y - (y + 1) * tile.y},

@@ -39,7 +39,8 @@ struct DrawBatch {
 // caller's y-up space, in which `rect` is given, to those pixels.
 //
 // Clipping is done here and not by the renderer, and a thing joins an earlier batch of its texture whenever nothing
-// drawn in between overlaps it, so a frame takes few draw calls. Keep one list from frame to frame: it holds the
+// drawn in between overlaps it, so a frame takes few draw calls. What a large opaque thing hides is cut away, because
+// filling pixels is what a frame costs on a weak graphics chip. Keep one list from frame to frame: it holds the
 // glyphs.
 class DrawList {
 public:
@@ -88,6 +89,10 @@ private:
 
     // The batch for a thing with these bounds on the screen. It is valid until the next call.
     DrawBatch* BatchFor(const SpriteSheet* sheet, const GlyphPage* glyphs, const Rect& bounds);
+
+    // Announces a thing that fills `rect` with opaque texels in this colour, before it is added.
+    void HideBehind(const Affine& toScreen, const Rect& rect, Color color);
+
     bool IsVisible(const Affine& toScreen, const Rect& rect, Color color) const;
 
     std::vector<DrawBatch> _batches;  // Those past the count are kept for their memory.

@@ -31,7 +31,8 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};  // From 0 to 1, y up.
     Insets border;           // The edges that a nine-slice does not stretch.
     const SpriteSheet* sheet = nullptr;
-    Vec2 position;  // Of its top left corner on the sheet, y down.
+    Vec2 position;         // Of its top left corner on the sheet, y down.
+    bool isSolid = false;  // Nothing shows through inside its border.
 
     bool HasBorder() const { return border != Insets{}; }
 

@@ -29,6 +29,12 @@ bool SpriteLibrary::ReadLine(const std::filesystem::path& dataFolder, std::strin
         return original != nullptr;
     }
 
+    if (kind == "solid") {
+        const auto found = _sprites.find(name);
+        if (found != _sprites.end()) found->second.isSolid = true;
+        return found != _sprites.end();
+    }
+
     std::vector<float> n;
     for (std::string_view word : SplitWords(fields[2])) {
         const std::optional<float> number = ParseFloat(word);

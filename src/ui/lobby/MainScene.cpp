@@ -7,6 +7,7 @@
 #include "data/DefineUtil.h"
 #include "data/TableManager.h"
 #include "data/TableUtil.h"
+#include "engine/scene/Assets.h"
 #include "game/stage/tutorial/TutorialManager.h"
 #include "ui/framework/UICanvas.h"
 #include "ui/framework/UIManager.h"
@@ -50,6 +51,7 @@ Task<bool> MainScene::LoadSceneAsync() {
         co_return false;
     }
 
+    Assets::Preload("Shop");
     ThemeIndex = UserDataManager::Inst->Stage->GetCurrentTheme();
     LobbyUI = co_await UIManager::Inst->ShowBaseUI<UIBase_Main_Lobby>("UI_Base_Main_Lobby", E_UIDir::Main,
                                                                       E_UICanvas::Field, {{"ThemeIndex", ThemeIndex}});

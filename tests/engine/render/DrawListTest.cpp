@@ -93,3 +93,24 @@ TEST_F(DrawListTest, AScaleAnimationReusesItsGlyphs) {
     }
     EXPECT_LE(_list.Batches()[0].glyphs->areas.size(), 2u);
 }
+
+TEST_F(DrawListTest, OnlyWhatIsOpaqueCutsAwayWhatLiesBehindIt) {
+    Sprite solid = _framed;
+    solid.isSolid = true;
+    const auto backdropLeftUnder = [&](const Sprite& cover, float alpha) {
+        Clear();
+        _list.AddSprite(_plain, {}, {{0, 0}, {400, 400}}, {});
+        _list.AddSliced(cover, {}, {{50, 50}, {350, 350}}, Color{}.WithAlpha(alpha));
+        return PaintedArea() - 300 * 300;
+    };
+    EXPECT_NEAR(backdropLeftUnder(_framed, 1), 400 * 400, 1);
+    EXPECT_NEAR(backdropLeftUnder(solid, 0.9f), 400 * 400, 1);
+    EXPECT_NEAR(backdropLeftUnder(solid, 1), 400 * 400 - 268 * 268, 1);
+
+    // The four pieces of the backdrop still come first, and show their own part of it.
+    const DrawBatch& batch = _list.Batches().front();
+    for (const int index : std::span(batch.indices).first(4 * 6)) {
+        const DrawVertex& vertex = batch.vertices[index];
+        EXPECT_NEAR(Distance(vertex.uv, {vertex.position.x / 400, 1 - vertex.position.y / 400}), 0, 1e-4);
+    }
+}
