@@ -13,6 +13,8 @@ cd "$scratch"
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$scratch TZ=UTC
 day=$(date +%F)
+# The desktop's libraries keep memory to the end. The game's own leaks are for the other tests to find.
+export LSAN_OPTIONS=detect_leaks=0
 
 fail() {
     echo "$1" >&2
