@@ -1,0 +1,3 @@
+#include "ui/lobby/costume/CostumeTapArea.h"
+
+REGISTER_COMPONENT(CostumeTapArea, Button)
