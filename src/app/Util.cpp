@@ -58,11 +58,13 @@ void Util::LogWarning(const FormatArg& message) {
     ConsoleLine.Raise(::Log::Level::Warning, message.ToString());
 }
 
+// Most builds have no console, so the line goes to the process's log too.
 void Util::LogError(const FormatArg& message) {
     ConsoleLine.Raise(::Log::Level::Error, message.ToString());
+    ::Log::Warning("{}", message.ToString());
 }
 
 void Util::ReportFault(const std::string& message) {
-    LogError(message);
+    ConsoleLine.Raise(::Log::Level::Error, message);
     ::Log::Error("{}", message);
 }

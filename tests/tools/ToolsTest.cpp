@@ -42,6 +42,12 @@ TEST_F(ToolsTest, TheConsoleKeepsLinesAcrossScenesAndWhileHiddenAndThereIsOnlyOn
     EXPECT_EQ(World::FindAll<UI_Debug>().size(), 1u);
 }
 
+TEST_F(ToolsTest, AnErrorLineReachesTheProcessLogWithoutAConsole) {
+    Start();
+    Util::LogError("cold");
+    Run("expect-log cold");
+}
+
 TEST_F(ToolsTest, TheSignInSceneWaitsForItsStarterAndShowsTheUser) {
     options.settings.firstScene = "Test_SDKScene";
     game.emplace(options);
@@ -65,11 +71,34 @@ TEST_F(ToolsTest, TheSimulatorReplaysWithTheSameUpgradesAndSavesNothing) {
     options.settings.simulatorStage = 20106;
     options.settings.simulatorUpgrades[ROWS] = 1;
     Start("SimulatorScene");
-    Run("await Replay 300 \n tap Replay \n wait 5");
+    Run("expect-no Replay \n await Replay 300 \n tap Replay \n wait 5");
     EXPECT_EQ(GameScene::Inst->GameState(), E_GameState::RUN);
     EXPECT_EQ(UserDataManager::Inst->Upgrade->GetUpgradeLv(THEME, ROWS), 1);
     for (const char* key : {"UserAccount", "UserGoods", "UserUpgrade"})
         EXPECT_FALSE(Platform::Get().GetPreferences().HasKey(key));
+}
+
+TEST_F(ToolsTest, TheSimulatorLeavesThePlayerTheButtonsButNotTheField) {
+    options.settings.simulatorStage = 20126;
+    options.settings.simulatorDetermineSpeed = -1000;  // One move, then minutes of thought.
+    Start("SimulatorScene");
+    Run("wait 15 \n tap Pause \n await UI_Popup_Game_Pause \n tap UI_Popup_Game_Pause/Close \n wait 1");
+    ASSERT_EQ(GameScene::Inst->GameState(), E_GameState::RUN);
+
+    const auto unitsMadeByATap = [&] {
+        const auto count = [] {
+            return std::ranges::count_if(World::FindAll<MergeUnit>(), [](const MergeUnit* unit) {
+                return unit->UnitState() != MergeUnit::E_UnitState::None;
+            });
+        };
+        const auto before = count();
+        game->Tap(Target::PointOf("80,1085"));  // The food spawner.
+        game->Wait(1);
+        return count() - before;
+    };
+    EXPECT_EQ(unitsMadeByATap(), 0);
+    Run("key Space \n wait 0.1");
+    EXPECT_EQ(unitsMadeByATap(), 1);
 }
 
 TEST_F(ToolsTest, SwitchingTheSimulatorOffInMidDragLetsGoOfTheUnit) {

@@ -1,8 +1,8 @@
 #include "game/stage/tutorial/TutorialManager.h"
 
 #include <algorithm>
-#include "app/ManagerRoot.h"
 
+#include "app/ManagerRoot.h"
 #include "data/ConfigData.h"
 #include "data/TableManager.h"
 #include "data/TableUtil.h"
@@ -117,7 +117,7 @@ void TutorialManager::StartTutorial(std::string_view location, E_GameType) {
 }
 
 void TutorialManager::BlockUITutorial(std::string_view location) {
-    if (_isTutoFinish || !_tutorialUI || _tutorialUI->IsOpened()) return;
+    if (_isTutoFinish || ManagerRoot::IS_SIMULATOR || !_tutorialUI || _tutorialUI->IsOpened()) return;
 
     const bool isSeason = GameScene::Inst && GameScene::Inst->GetCurrentGameType() == E_GameType::Season;
     if (!_tutorialData && (isSeason || !FindOpeningStep(location))) return;
