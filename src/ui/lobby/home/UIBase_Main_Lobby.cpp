@@ -36,6 +36,11 @@ void Shake(Node* node) {
     for (const float angle : {DEGREES, -DEGREES, 0.f}) swings.Append(Tween::Rotate(node, angle, SWING_SECONDS));
 }
 
+// Two units are all that fits under a round button.
+std::string TimeCaption(int seconds) {
+    return Util::GetTimeStringLocalized(seconds, Util::E_TimeUnit::DAY, 2);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UIBase_Main_Lobby, UIBase, lobbyButtonBaseLayers, mainGameButton, gameLvText, mainGame_normal,
@@ -107,7 +112,7 @@ void UIBase_Main_Lobby::SetStepPackageButtons() {
 
     const auto show = [&](UIButton* button, int seconds, bool endsSooner) {
         button->SetActive(isUnlocked && (areBothOnOffer ? endsSooner : seconds >= 1));
-        if (button->IsActiveSelf()) button->PriceText()->SetString(Util::GetTimeStringLocalized(seconds));
+        if (button->IsActiveSelf()) button->PriceText()->SetString(TimeCaption(seconds));
     };
     show(stepPackageButton_1, first, first <= second);
     show(stepPackageButton_2, second, second < first);
@@ -126,7 +131,7 @@ void UIBase_Main_Lobby::SeasonPassIndicator() {
 
     const double secondsLeft = TimeManager::Inst->GetRemainingTimeUntilEndOfMonth();
     monthRewardButton->SetActive(secondsLeft > 0 && IsUnlocked(E_Content::MonthlyPass));
-    monthRewardButton->ButtonText()->SetString(Util::GetTimeStringLocalized(static_cast<int>(secondsLeft)));
+    monthRewardButton->ButtonText()->SetString(TimeCaption(static_cast<int>(secondsLeft)));
 }
 
 void UIBase_Main_Lobby::SetMainGameButton() {
