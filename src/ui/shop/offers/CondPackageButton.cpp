@@ -12,7 +12,8 @@ void CondPackageButton::Set(const Table_CondPackage_Data* offer) {
     if (!offer) return;
     SetLayer(offer->Condition);
     const int secondsLeft = static_cast<int>(UserDataManager::Inst->CondPackage->GetUserLeftTime(offer->Index));
-    Util::SetTextString(_button->PriceText(), Util::GetTimeStringLocalized_Small(secondsLeft, Util::E_TimeUnit::DAY, 2));
+    Util::SetTextString(_button->PriceText(),
+                        Util::GetTimeStringLocalized_Small(secondsLeft, Util::E_TimeUnit::DAY, 2));
     _button->SetListener(
         [offer] { UIManager::Inst->ShowPopupUI(Format("UI_Popup_CondPackage_{0}", offer->Index), E_UIDir::Main); });
 }
