@@ -7,12 +7,14 @@
 #include "bake/art/BakeArt.h"
 #include "bake/audio/BakeAudio.h"
 #include "bake/check/AssetCatalog.h"
+#include "bake/check/CheckPrefabs.h"
 #include "bake/check/CheckTables.h"
 #include "bake/check/Findings.h"
 #include "bake/check/TableCheck.h"
 #include "bake/prefabs/BakePrefabs.h"
 #include "bake/tables/BakeTables.h"
 #include "data/TableManager.h"
+#include "engine/scene/Assets.h"
 #include "data/TableVersion.h"
 #include "engine/platform/Clock.h"
 #include "services/TableArchive.h"
@@ -43,7 +45,10 @@ int main(int argc, char** argv) {
         TableCheck check(tables, findings);
         const AssetCatalog catalog = AssetCatalog::OfBakedData(out);
         CheckTables(check, catalog);
-        findings.ThrowIfAny();
+        BakePrefabs(baker);
+        Assets::Open(out);
+        CheckPrefabsOfRows(check);
+        CheckNamesInCode(canonical(assets).parent_path() / "src", out, findings);
 
         if (!storage.empty()) {
             const VAZ::TableVersion record{appVersion, 1, date, Clock().UtcNow().ToString()};
@@ -54,7 +59,8 @@ int main(int argc, char** argv) {
 
         // Widgets check their strings against the published tables.
         TableManager::RestoreStaticModule(std::move(tables.tables));
-        BakePrefabs(baker);
+        CheckEveryPrefab(findings);
+        findings.ThrowIfAny();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

@@ -2,6 +2,5 @@
 
 class Baker;
 
-// Copies the prefabs and scenes, then instantiates each with the game's own loader and throws a BakeError that lists
-// every mistake. The art and the tables must have been baked.
+// Copies the prefabs and scenes: the game reads them as they are written.
 void BakePrefabs(Baker& baker);
