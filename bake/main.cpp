@@ -50,17 +50,17 @@ int main(int argc, char** argv) {
         CheckPrefabsOfRows(check);
         CheckNamesInCode(canonical(assets).parent_path() / "src", out, findings);
 
+        // Widgets check their strings against the published tables.
+        TableManager::RestoreStaticModule(std::move(tables.tables));
+        CheckEveryPrefab(findings);
+        findings.ThrowIfAny();
+
         if (!storage.empty()) {
             const VAZ::TableVersion record{appVersion, 1, date, Clock().UtcNow().ToString()};
             const Outcome published = TableArchive::Publish(out / "Table", storage, appVersion, record);
             if (!published) throw BakeError("Cannot publish the tables: " + published.error);
             fmt::print("Published the tables of {} for version {}\n", date, appVersion);
         }
-
-        // Widgets check their strings against the published tables.
-        TableManager::RestoreStaticModule(std::move(tables.tables));
-        CheckEveryPrefab(findings);
-        findings.ThrowIfAny();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;
