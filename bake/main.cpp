@@ -14,9 +14,9 @@
 #include "bake/prefabs/BakePrefabs.h"
 #include "bake/tables/BakeTables.h"
 #include "data/TableManager.h"
-#include "engine/scene/Assets.h"
 #include "data/TableVersion.h"
 #include "engine/platform/Clock.h"
+#include "engine/scene/Assets.h"
 #include "services/TableArchive.h"
 
 int main(int argc, char** argv) {

@@ -48,7 +48,9 @@ void CheckField(TableCheck& check, const Table_Theme_Data& theme) {
         const bool isInside = spawner.Pos.x >= 1 && spawner.Pos.x <= board->COUNT_X() && spawner.Pos.y >= 1;
         check.Expect(isInside, theme.Index, "has a spawner outside its board");
         UpgradesOf(check, theme, "Type=AddMergeLine")
-            .Satisfy("Value1", [&](auto& rows) { return ParseInt(rows) >= spawner.Pos.y; }, "leaves a spawner off the board");
+            .Satisfy(
+                "Value1", [&](auto& rows) { return ParseInt(rows) >= spawner.Pos.y; },
+                "leaves a spawner off the board");
     }
 
     const std::vector<MachinePoint*> anchors = field->GetComponentsInChildren<MachinePoint>(true);
@@ -57,8 +59,9 @@ void CheckField(TableCheck& check, const Table_Theme_Data& theme) {
         const std::string machine = fmt::format("Game/Machine/{}_{}", type, theme.Index);
         check.Expect(count == 0 || Assets::HasPrefab(machine), theme.Index, "has no prefab " + machine);
         UpgradesOf(check, theme, fmt::format("Type=Add{}Tool", type))
-            .Satisfy("Value1", [&](auto& machines) { return ParseInt(machines) <= std::max<int>(count, 1); },
-                     "is more machines than the field has places for");
+            .Satisfy(
+                "Value1", [&](auto& machines) { return ParseInt(machines) <= std::max<int>(count, 1); },
+                "is more machines than the field has places for");
     }
 }
 
@@ -72,15 +75,19 @@ void CheckFigure(TableCheck& check, const Table_Customer_Data& customer) {
 
         // A figure without a skeleton is an animator's, and cannot be dressed.
         const Skeleton* skeleton = figure->GetComponentInChildren<Skeleton>(true);
-        costumes.Satisfy("Prefab", [&](auto& skin) { return skeleton && skeleton->HasSkin(skin); }, "is no skin of " + key);
+        costumes.Satisfy(
+            "Prefab", [&](auto& skin) { return skeleton && skeleton->HasSkin(skin); }, "is no skin of " + key);
         for (const auto clip : EnumValues<CustomerSkeletonController::SkeletonClip>()) {
-            check.Expect(!skeleton || skeleton->HasClip(EnumName(clip)), customer.Default, "has no clip " + EnumName(clip));
+            check.Expect(!skeleton || skeleton->HasClip(EnumName(clip)), customer.Default,
+                         "has no clip " + EnumName(clip));
         }
     }
 }
 
 bool IsScreen(std::string_view name) {
-    return std::ranges::any_of(EnumValues<E_UIDir>(), [&](E_UIDir folder) { return Assets::HasPrefab(fmt::format("UI/{}/{}", folder, name)); });
+    return std::ranges::any_of(EnumValues<E_UIDir>(), [&](E_UIDir folder) {
+        return Assets::HasPrefab(fmt::format("UI/{}/{}", folder, name));
+    });
 }
 
 // True for any text that does not look like an asset's whole name.
@@ -91,7 +98,9 @@ bool NamesNothingMissing(const std::string& text, const fs::path& data) {
     if (text.ends_with('_') || text.ends_with('/') || text.find_first_of("{. ") != std::string::npos) return true;
     if (startsWith({"UI_Popup_", "UI_Base_", "UI_Common_", "UI_Overlay_"})) return IsScreen(text);
     if (startsWith({"Game/", "UI/", "VFX/", "Tools/"})) return Assets::HasPrefab(text);
-    if (startsWith({"Icon_"})) return Assets::Sprites().Find("Icon_Common", text) || Assets::FindSprite(text) || Assets::Sprites().HasAtlas(text);
+    if (startsWith({"Icon_"}))
+        return Assets::Sprites().Find("Icon_Common", text) || Assets::FindSprite(text) ||
+               Assets::Sprites().HasAtlas(text);
     if (startsWith({"sfx_", "ui_"})) return exists(data / "audio/SFX" / (text + ".ogg"));
     if (startsWith({"bgm_"})) return exists(data / "audio/BGM" / (text + ".ogg"));
     return true;
@@ -123,7 +132,8 @@ void CheckEveryPrefab(Findings& findings) {
 void CheckPrefabsOfRows(TableCheck& check) {
     for (const Table_Theme_Data& theme : check.Tables().Theme.Rows()) CheckField(check, theme);
     for (const Table_Customer_Data& customer : check.Tables().Customer.Rows()) CheckFigure(check, customer);
-    check.Rows("CondPackage").Satisfy("Index", [](auto& index) { return IsScreen("UI_Popup_CondPackage_" + index); }, "has no screen");
+    check.Rows("CondPackage")
+        .Satisfy("Index", [](auto& index) { return IsScreen("UI_Popup_CondPackage_" + index); }, "has no screen");
     World::Clear();
 }
 
@@ -138,8 +148,9 @@ void CheckNamesInCode(const fs::path& sourceFolder, const fs::path& dataFolder, 
             const std::vector<std::string_view> pieces = Split(line, '"');
             for (size_t i = 1; i + 1 < pieces.size(); i += 2) {
                 if (NamesNothingMissing(std::string(pieces[i]), dataFolder)) continue;
-                findings.Add(fmt::format("{}:{}", entry.path().lexically_relative(sourceFolder.parent_path()).string(), number),
-                             fmt::format("there is no asset {}", pieces[i]));
+                findings.Add(
+                    fmt::format("{}:{}", entry.path().lexically_relative(sourceFolder.parent_path()).string(), number),
+                    fmt::format("there is no asset {}", pieces[i]));
             }
         }
     }

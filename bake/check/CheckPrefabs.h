@@ -14,4 +14,5 @@ void CheckEveryPrefab(Findings& findings);
 void CheckPrefabsOfRows(TableCheck& check);
 
 // The screens, prefabs, icons and sounds that the game's code names in full exist.
-void CheckNamesInCode(const std::filesystem::path& sourceFolder, const std::filesystem::path& dataFolder, Findings& findings);
+void CheckNamesInCode(const std::filesystem::path& sourceFolder, const std::filesystem::path& dataFolder,
+                      Findings& findings);
