@@ -5,6 +5,7 @@
 #include "game/stage/GameScene.h"
 #include "game/stage/StageProcess.h"
 #include "game/stage/modules/MainStageModule.h"
+#include "tests/playtest/CampaignPlayer.h"
 #include "tests/playtest/Command.h"
 #include "tests/playtest/StagePlayer.h"
 
@@ -27,6 +28,10 @@ const Command AUTOPLAY("autoplay", [](Playtest& game, const Arguments& arguments
             fmt::format(", mission {}/{}", module->Mission.GetMissionCount(), GameScene::Inst->StageData->MissionValue);
     fmt::print("stage {}: {} after {:.1f} s and {} moves{}\n", GameScene::Inst->GetStageIndex(),
                EnumName(GameScene::Inst->GameState()), Time::UnscaledElapsed() - start, moves, mission);
+});
+
+const Command CAMPAIGN("campaign", [](Playtest& game, const Arguments& arguments) {
+    CampaignPlayer(game, arguments.Number(1, 1)).PlayThrough(arguments.Integer(0));
 });
 
 const Command FOLLOW_TUTORIAL("follow-tutorial", [](Playtest& game, const Arguments& arguments) {
