@@ -4,6 +4,7 @@
 #include "data/TableManager.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "game/stage/GameScene.h"
 #include "game/stage/StageProcess.h"
 #include "game/stage/modules/MainStageModule.h"
@@ -22,6 +23,7 @@ constexpr float GLANCE_SECONDS = 0.3f;
 constexpr float QUIET_SECONDS = 3;
 constexpr float STUCK_SECONDS = 180;
 constexpr int MAX_LOSSES = 25;
+constexpr int PACE_SPREAD_PERCENT = 15;
 
 constexpr std::string_view START = "UI_Base_Main_Lobby/Start";
 constexpr std::string_view PLAY = "UI_Popup_Game_Enter/Play";
@@ -68,6 +70,9 @@ std::optional<UpgradeOffer> CheapestUpgrade() {
 
 }  // namespace
 
+CampaignPlayer::CampaignPlayer(Playtest& game, float secondsPerMove)
+    : _game(game), _secondsPerMove(secondsPerMove), _random(*Platform::Get().GetOptions().seed) {}
+
 void CampaignPlayer::PlayThrough(int level) {
     _game.Await([] { return ManagerRoot::IsLoaded; }, "start-up");
     _lastAttemptEnd = Time::UnscaledElapsed();
@@ -104,7 +109,7 @@ bool CampaignPlayer::AnswerScreen() {
     } else {
         return (HasHeart() && TapAny({"UI_Popup_Game_Fail/Retry"})) ||
                TapAny({"UI_Popup_Game_Success/Claim", "UI_Popup_MenuInfo/Claim", "UI_Popup_RewardConfirm/Take",
-                       "UI_Popup_DailyBonus/Claim", "UI_Popup_Local_HouseAd/Done", "UI_Popup_Local_Review/Later",
+                       "UI_Popup_DailyBonus/Claim", "UI_Popup_Season_AllRecive/Claim", "UI_Popup_Season_Reward/Claim", "UI_Popup_Local_HouseAd/Done", "UI_Popup_Local_Review/Later",
                        "Close", "UI_Base_SeasonGame/Exit"});
     }
     return true;
@@ -120,10 +125,16 @@ bool CampaignPlayer::TapAny(std::initializer_list<std::string_view> targets) {
     return false;
 }
 
+// A person has good and bad tries. At one fixed pace a stage's score hardly varies, and a retry would only lose again.
+float CampaignPlayer::DrawPace() {
+    const int percent = 100 - PACE_SPREAD_PERCENT + static_cast<int>(_random() % (2 * PACE_SPREAD_PERCENT + 1));
+    return _secondsPerMove * static_cast<float>(percent) / 100;
+}
+
 void CampaignPlayer::PlayAttempt() {
     const Table_Stage_Data& stage = *GameScene::Inst->StageData;
     const double start = Time::UnscaledElapsed();
-    StagePlayer(_game).Play(_secondsPerMove, 600);
+    StagePlayer(_game).Play(DrawPace(), 600);
     const double seconds = Time::UnscaledElapsed() - start;
     const E_GameState state = GameScene::Inst->GameState();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <random>
 
 #include "tests/playtest/Playtest.h"
 
@@ -11,7 +12,7 @@ class Node;
 // attempt and each purchase is printed on a line, for whoever balances the game.
 class CampaignPlayer {
 public:
-    CampaignPlayer(Playtest& game, float secondsPerMove) : _game(game), _secondsPerMove(secondsPerMove) {}
+    CampaignPlayer(Playtest& game, float secondsPerMove);
 
     // Goes on from whatever is on the screen until this level is won and the lobby is quiet again.
     void PlayThrough(int level);
@@ -21,6 +22,7 @@ private:
     bool AnswerScreen();
     bool TapAny(std::initializer_list<std::string_view> targets);
 
+    float DrawPace();
     void PlayAttempt();
     void EnterStage();
     void BuyUpgrades();
@@ -28,6 +30,7 @@ private:
 
     Playtest& _game;
     float _secondsPerMove;
+    std::mt19937_64 _random;  // Its own, so that it does not disturb the game's.
     int _lastWon = -1;
     int _losses = 0;
     bool _hasShopped = false;
