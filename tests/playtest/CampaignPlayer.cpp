@@ -109,8 +109,9 @@ bool CampaignPlayer::AnswerScreen() {
     } else {
         return (HasHeart() && TapAny({"UI_Popup_Game_Fail/Retry"})) ||
                TapAny({"UI_Popup_Game_Success/Claim", "UI_Popup_MenuInfo/Claim", "UI_Popup_RewardConfirm/Take",
-                       "UI_Popup_DailyBonus/Claim", "UI_Popup_Season_AllRecive/Claim", "UI_Popup_Season_Reward/Claim", "UI_Popup_Local_HouseAd/Done", "UI_Popup_Local_Review/Later",
-                       "Close", "UI_Base_SeasonGame/Exit"});
+                       "UI_Popup_DailyBonus/Claim", "UI_Popup_Season_AllRecive/Claim", "UI_Popup_Season_Reward/Claim",
+                       "UI_Popup_Local_HouseAd/Done", "UI_Popup_Local_Review/Later", "Close",
+                       "UI_Base_SeasonGame/Exit"});
     }
     return true;
 }
@@ -151,7 +152,8 @@ void CampaignPlayer::PlayAttempt() {
     const GameMission& mission = module->Mission;
     const std::string_view outcome = isWon ? "won" : state == E_GameState::CONTINUE_FAIL ? "failed" : "short";
     fmt::print("level {} difficulty {} {} {}/{} in {:.0f} s for {} coins\n", stage.StageNo, stage.StageDifficult,
-               outcome, mission.GetMissionCount(), stage.MissionValue, seconds, mission.GetMissionCount(E_StageMissionType::Money));
+               outcome, mission.GetMissionCount(), stage.MissionValue, seconds,
+               mission.GetMissionCount(E_StageMissionType::Money));
 
     if (isWon) _lastWon = stage.StageNo;
     _losses = isWon ? 0 : _losses + 1;
