@@ -38,6 +38,9 @@ add_test(NAME RealWindow
     COMMAND ${PROJECT_SOURCE_DIR}/tests/window/real_window.sh $<TARGET_FILE:pairfait> $<TARGET_FILE:playtest>)
 set_tests_properties(RealWindow PROPERTIES TIMEOUT 900 COST 100 SKIP_RETURN_CODE 77)
 
+add_test(NAME Kills COMMAND ${PROJECT_SOURCE_DIR}/tests/kills.sh $<TARGET_FILE:playtest> 12)
+set_tests_properties(Kills PROPERTIES TIMEOUT 600 COST 100 LABELS long)
+
 # The test of the content check damages the game's own CSV, which it finds from the folder of its program.
 file(RELATIVE_PATH assets_from_build ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/assets)
 set_source_files_properties(tests/bake/check/CheckTablesTest.cpp

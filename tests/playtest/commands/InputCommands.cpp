@@ -1,13 +1,10 @@
 // Commands for what a player does to the window.
 
-#include <random>
-
-#include "engine/canvas/PointerHandlers.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/scene/Screen.h"
-#include "engine/scene/World.h"
 #include "tests/playtest/Command.h"
+#include "tests/playtest/Monkey.h"
 #include "tests/playtest/Target.h"
 
 namespace {
@@ -55,46 +52,9 @@ const Command AWAY("away", [](Playtest& game, const Arguments& arguments) {
     game.Send({.type = FocusGained});
 });
 
-// Random taps and drags. It has a generator of its own, so that it does not disturb the game's.
-class Monkey {
-public:
-    explicit Monkey(uint64_t seed) : _random(seed) {}
-
-    void Act(Playtest& game) {
-        const int kind = Below(10);
-        if (kind < 4) {
-            game.Tap(SomeButton());
-        } else if (kind < 8) {
-            game.Tap(SomePoint());
-        } else {
-            const Vec2 from = SomePoint();
-            game.Drag(from, SomePoint(), Below(4) == 0 ? 0.8f : 0);
-        }
-        game.Step(Below(8) == 0 ? Below(60) : Below(6));
-    }
-
-private:
-    int Below(size_t limit) { return static_cast<int>(_random() % limit); }
-
-    // Mostly in the lower half, where the board is.
-    Vec2 SomePoint() { return Screen::Size() * Vec2{Below(1000) / 1000.f, Below(Below(3) == 0 ? 1000 : 600) / 1000.f}; }
-
-    Vec2 SomeButton() {
-        std::vector<Component*> buttons = World::FindAll<Component>();
-        std::erase_if(buttons, [](Component* component) { return !dynamic_cast<IPressHandler*>(component); });
-        for (int tries = 0; tries < 8 && !buttons.empty(); ++tries) {
-            const Node& node = *buttons[Below(buttons.size())]->GetNode();
-            if (Target::IsReachable(node)) return Target::CenterOf(node);
-        }
-        return SomePoint();
-    }
-
-    std::mt19937_64 _random;
-};
-
 const Command MONKEY("monkey", [](Playtest& game, const Arguments& arguments) {
-    static Monkey monkey(*Platform::Get().GetOptions().seed);
-    for (int steps = arguments.Integer(0); steps > 0; --steps) monkey.Act(game);
+    static uint64_t runs = 0;
+    Monkey(game, *Platform::Get().GetOptions().seed + (runs++ << 32)).Play(arguments.Integer(0));
 });
 
 }  // namespace

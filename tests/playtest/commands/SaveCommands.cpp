@@ -84,6 +84,19 @@ const Command GIVE("give", [](Playtest& game, const Arguments& arguments) {
     goods.AddGoods(*kind, arguments.Integer(1)).DisableFlyEffect();
 });
 
+// Prints at once, for a script outside that is about to kill the process.
+const Command GOODS("goods", [](Playtest& game, const Arguments& arguments) {
+    game.Await(IsSceneOpen, "the scene to open");
+    std::string line = "goods";
+    for (size_t i = 0; arguments.Has(i); ++i) {
+        const auto kind = ParseEnum<E_Item>(arguments.Word(i));
+        if (!kind) throw PlaytestFailure("there is no such kind of goods");
+        line += fmt::format(" {}", UserDataManager::Inst->Goods->GetGoods(*kind));
+    }
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+});
+
 const Command PREF("pref", [](Playtest& game, const Arguments& arguments) {
     AwaitStartUp(game);
     const std::string& key = arguments.Word(0);
