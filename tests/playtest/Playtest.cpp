@@ -27,6 +27,7 @@ void Playtest::Run(std::string_view script, int firstLine) {
     for (std::string_view line : Split(script, '\n')) {
         try {
             Command::Execute(*this, line);
+            Step(0);  // A command that takes no frame can log an error too.
         } catch (const std::exception& failure) {
             throw PlaytestFailure(fmt::format("line {}: {}: {}", number, Trim(line), failure.what()));
         }
@@ -35,10 +36,8 @@ void Playtest::Run(std::string_view script, int firstLine) {
 }
 
 void Playtest::Step(int frames) {
-    while (frames-- > 0) {
-        _stepper ? _stepper(_frameTime) : _engine->Step(_frameTime);
-        if (!_unexpectedError.empty()) throw PlaytestFailure("the game logged: " + std::exchange(_unexpectedError, {}));
-    }
+    while (frames-- > 0 && _unexpectedError.empty()) _stepper ? _stepper(_frameTime) : _engine->Step(_frameTime);
+    if (!_unexpectedError.empty()) throw PlaytestFailure("the game logged: " + std::exchange(_unexpectedError, {}));
 }
 
 void Playtest::Wait(float seconds) {

@@ -87,7 +87,16 @@ int Play(const LaunchOptions& options, const Session& session, const std::string
         std::fflush(nullptr);
         _exit(0);
     }
-    return 0;
+
+    // Quitting runs game code as well, with no frame after it to report its errors.
+    static bool hasFailed = false;
+    Log::SetSink([](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Error) return;
+        fmt::print(stderr, "While quitting, the game logged: {}\n", line);
+        hasFailed = true;
+    });
+    game.reset();
+    return hasFailed ? 1 : 0;
 }
 
 }  // namespace

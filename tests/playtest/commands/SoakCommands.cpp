@@ -1,7 +1,10 @@
 // Commands that do one thing over and over, and fail if that leaves more and more behind.
 
+#include <map>
+
 #include "engine/animation/Tween.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
@@ -14,10 +17,7 @@ namespace {
 
 struct Census {
     size_t nodes, coroutines, tweens, textures;
-
-    bool Exceeds(const Census& other) const {
-        return nodes > other.nodes || coroutines > other.coroutines || tweens > other.tweens || textures > other.textures;
-    }
+    std::map<std::string, int> nodesByPath;
 
     std::string Text() const {
         return fmt::format("{} nodes, {} coroutines, {} tweens, {} textures", nodes, coroutines, tweens, textures);
@@ -36,25 +36,42 @@ public:
 
     Census Count() {
         Look();
-        return {static_cast<size_t>(World::NodeCount()), Coroutine::RunningCount(), Tween::RunningCount(),
-                static_cast<size_t>(_renderer.TextureCount())};
+        Census census{static_cast<size_t>(World::NodeCount()), Coroutine::RunningCount(), Tween::RunningCount(),
+                      static_cast<size_t>(_renderer.TextureCount())};
+        CountUnder(World::Root(), census);
+        return census;
     }
 
 private:
+    static void CountUnder(const Node& parent, Census& census) {
+        for (const Node* node : parent.Children()) {
+            ++census.nodesByPath[node->Path()];
+            CountUnder(*node, census);
+        }
+    }
+
     Playtest& _game;
     DrawList _list;
     Renderer _renderer;
 };
 
-void Compare(const Census& first, const Census& last) {
+void Compare(const Census& first, const Census& last, size_t spareNodes = 0) {
     fmt::print("first: {}\nlast:  {}\n", first.Text(), last.Text());
-    if (last.Exceeds(first)) throw PlaytestFailure("more is alive than after the first round");
+    if (last.nodes <= first.nodes + spareNodes && last.coroutines <= first.coroutines && last.tweens <= first.tweens &&
+        last.textures <= first.textures)
+        return;
+    for (const auto& [path, count] : last.nodesByPath) {
+        const int before = first.nodesByPath.contains(path) ? first.nodesByPath.at(path) : 0;
+        if (count > before) fmt::print("{}: {} -> {}\n", path, before, count);
+    }
+    throw PlaytestFailure("more is alive than before");
 }
 
 // soak-trips STAGE COUNT: into the stage, some seconds of play, and out of it with everything in motion.
 const Command SOAK_TRIPS("soak-trips", [](Playtest& game, const Arguments& arguments) {
     Observer observer(game);
     const auto makeTrip = [&] {
+        Random::Seed(1);  // The same play each time, or a luckier trip would leave more in the pools.
         StagePlayer(game).Enter(arguments.Integer(0));
         StagePlayer(game).Play(0.2f, 12);
         observer.Look();
@@ -67,26 +84,30 @@ const Command SOAK_TRIPS("soak-trips", [](Playtest& game, const Arguments& argum
     Compare(first, last);
 });
 
-// soak-season ROUNDS SECONDS: plays the open season stage without ever leaving it.
+// soak-season MINUTES: plays the open season stage without ever leaving it. Its board and its pools take a while to
+// fill, so the end is held against the most that the first half had, with room for a few more pooled objects. One node
+// lost with each move would be several times that.
 const Command SOAK_SEASON("soak-season", [](Playtest& game, const Arguments& arguments) {
+    constexpr size_t SPARE_NODES = 60;
     Observer observer(game);
-    const auto playRound = [&] {
-        int moves = 0;
-        for (const double end = Time::UnscaledElapsed() + arguments.Number(1); Time::UnscaledElapsed() < end;) {
-            game.Run("give Energy 30");
-            moves += StagePlayer(game).Play(0.4f, 20);
-            observer.Look();
+    const int minutes = arguments.Integer(0);
+    Census most{}, last{};
+    int moves = 0;
+    for (int minute = 0; minute < minutes; ++minute) {
+        for (const double end = Time::UnscaledElapsed() + 55; Time::UnscaledElapsed() < end;) {
+            game.Run("give Energy 10");
+            moves += StagePlayer(game).Play(0.4f, 10);
             UIManager::Inst->CloseAllPopups(true);
             game.Wait(1);
         }
-        game.Wait(10);
-        fmt::print("{} moves {}\n", moves, observer.Count().Text());
-        return observer.Count();
-    };
-    const Census first = playRound();
-    Census last = first;
-    for (int rounds = arguments.Integer(0); rounds > 1; --rounds) last = playRound();
-    Compare(first, last);
+        game.Wait(5);
+        last = observer.Count();
+        if (minute >= minutes / 2) continue;
+        most = {std::max(most.nodes, last.nodes), std::max(most.coroutines, last.coroutines),
+                std::max(most.tweens, last.tweens), std::max(most.textures, last.textures), last.nodesByPath};
+    }
+    fmt::print("{} moves\n", moves);
+    Compare(most, last, SPARE_NODES);
 });
 
 }  // namespace
