@@ -8,7 +8,7 @@ playtest=$1
 count=$2
 work=$(mktemp -d)
 log=$work/log
-trap 'rm -rf "$work"' EXIT
+trap 'for job in $(jobs -p); do kill -KILL -- -$job; done 2>/dev/null; rm -rf "$work"' EXIT
 
 readonly GEMS=3000000 PRICE=30 COINS_BOUGHT=500
 
