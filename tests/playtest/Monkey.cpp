@@ -26,8 +26,8 @@ constexpr Vec2 WINDOW_SIZES[] = {{750, 1334}, {375, 667}, {1080, 2340}, {1536, 2
 constexpr int SECONDS_AWAY[] = {5, 400, 3600, 5 * 3600, 86400, 3 * 86400, 20 * 86400};
 constexpr const char* TEXTS[] = {"Mochi", "delete", "{0} %s", "<color=#f00>", "떡볶이", " "};
 constexpr const char* FAULTS[] = {"fail", "fail", "cancel", "4"};
-constexpr const char* OPERATIONS[] = {"signin.google", "signin.apple", "auth.signin",    "auth.delete",  "store.get",
-                                      "store.set",     "store.delete", "ads.load",       "ads.show",     "analytics",
+constexpr const char* OPERATIONS[] = {"signin.google", "signin.apple",  "auth.signin",    "auth.delete", "store.get",
+                                      "store.set",     "store.delete",  "ads.load",       "ads.show",    "analytics",
                                       "attribution",   "review.launch", "review.request", "reachability"};
 
 // These come and go over any screen, also over one that is stuck.
@@ -100,7 +100,8 @@ void Monkey::PlaySensibly() {
     if (const std::vector<Node*> holes = Target::FindAll("UI_Common_Tutorial/Hole"); !holes.empty()) {
         const Rect hole = holes.front()->WorldRect();
         const Vec2 reach{hole.Width() / 4, 0};
-        _game.Drag(Camera::WorldToScreenPoint(hole.Center() - reach), Camera::WorldToScreenPoint(hole.Center() + reach));
+        _game.Drag(Camera::WorldToScreenPoint(hole.Center() - reach),
+                   Camera::WorldToScreenPoint(hole.Center() + reach));
     } else if (GameScene::Inst && GameScene::Inst->GameState() == E_GameState::RUN &&
                !TutorialManager::Inst->IsProgressTutorial() && !UIManager::Inst->IsPopupRunning()) {
         StagePlayer(_game).Play(0.1f, Below(8) == 0 ? 40 : 2);
