@@ -1,10 +1,13 @@
 #include "bake/check/CheckPrefabs.h"
 
+#include <fmt/ranges.h>
+
 #include <fstream>
 #include <set>
 
 #include "bake/check/Findings.h"
 #include "bake/check/TableCheck.h"
+#include "data/ConfigData.h"
 #include "data/Enums.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Log.h"
@@ -16,6 +19,7 @@
 #include "game/board/MergeBoard.h"
 #include "game/kitchen/MachinePoint.h"
 #include "game/kitchen/customers/CustomerSkeletonController.h"
+#include "ui/ingame/season/UIPopup_Inventory.h"
 
 namespace fs = std::filesystem;
 
@@ -106,6 +110,103 @@ bool NamesNothingMissing(const std::string& text, const fs::path& data) {
     return true;
 }
 
+// The length of a list of cells, on the components of class `owner` in a screen; the shortest, where several have it.
+// Reported and null when the screen or the list is missing, so that a renamed one cannot make a rule hold.
+std::optional<size_t> CellsOf(TableCheck& check, const std::string& screen, std::string_view owner,
+                              std::string_view list) {
+    std::optional<size_t> fewest;
+    if (const Node* specimen = Specimen(screen)) {
+        for (Component* component : specimen->GetComponentsInChildren<Component>(true)) {
+            if (component->ClassName() != owner) continue;
+            FieldList fields;
+            component->ListFields(fields);
+            if (const std::optional<size_t> cells = fields.Count(list))
+                fewest = std::min(fewest.value_or(*cells), *cells);
+        }
+    }
+    if (!fewest)
+        check.Report().Add(screen, fmt::format("has no list {}.{}, which the content check counts", owner, list));
+    return fewest;
+}
+
+// A screen that shows rows in cells of its own, without adding any, leaves out the rows beyond them.
+void CheckCells(TableCheck& check) {
+    const RowSet packages = check.Rows("Package");
+    const auto groupsOf = [&](const RowSet& rows, std::string_view field) {
+        return packages.In("GroupId", rows, field);
+    };
+    const auto productsOf = [&](const RowSet& rows, std::string_view field) {
+        return groupsOf(check.Rows("Shop").In("Index", rows, field), "PackageGroupId");
+    };
+    const RowSet passes = check.Rows("SeasonPassCtrl");
+    std::vector<std::string> menuGroups;
+    for (const Table_Theme_Data& theme : check.Tables().Theme.Rows()) {
+        if (theme.Type == E_GameType::Season) continue;
+        for (const int32_t group : theme.MergeId) menuGroups.push_back(std::to_string(group));
+    }
+    const RowSet menu = check.Rows("Merge", "Level>0").Where(fmt::format("Group={}", fmt::join(menuGroups, "|")));
+
+    struct Fit {
+        const char* screen;
+        const char* owner;
+        const char* cells;
+        RowSet rows;
+        const char* per;  // The fields that split the rows into the sets that one screen shows.
+    };
+    const Fit FITS[] = {
+        {"UI/Main/UI_Popup_DailyBonus", "UIPopup_DailyEvent", "dailyRewardElements", check.Rows("DailyBonus"), ""},
+        {"UI/Main/UI_Popup_DailyBonus", "DailyRewardElements", "packageItems",
+         groupsOf(check.Rows("DailyBonus"), "RewardId"), "GroupId"},
+        {"UI/Main/UI_Popup_DailyMission", "UIPopup_DailyMission", "packageItems",
+         groupsOf(check.Rows("DailyMission", "Type=MissionAllClear"), "RewardId"), "GroupId"},
+        {"UI/Main/UI_Popup_Roulette", "UIPopup_Roulette", "rouletteItem", check.Rows("Roulette"), ""},
+        {"UI/Main/UI_Base_Main_Shop", "UIPopup_Main_Shop", "shopDailyBoostElements",
+         check.Rows("Shop", "Category=Boost SubCategory=DailyReward IsEnabled=1"), ""},
+        {"UI/Main/UI_Popup_StepPackage", "StepPackagesElements", "packageItems",
+         productsOf(check.Rows("StepPackage"), "ShopId"), "GroupId"},
+        {"UI/Common/UI_Popup_VipPackage", "UIPopup_VipPackage", "packageItems_Ads",
+         productsOf(check.Rows("Shop", "SubCategory=VIP"), "Index").Where("Type!=Costume"), "GroupId"},
+        {"UI/Common/UI_Popup_VipPackage", "UIPopup_VipPackage", "packageItems_Daily",
+         groupsOf(check.Rows("Config_Setting"), "VipDailyReward"), "GroupId"},
+        {"UI/Common/UI_Popup_BuyMonthlyPass", "UIPopup_MonthlyPass_Shop", "packageItems",
+         productsOf(passes.Where("Condition=Month"), "ShopIndex"), "GroupId"},
+        {"UI/Common/UI_Popup_BuySeasonPass", "UIPopup_SeasonPass_Shop", "packageItems",
+         productsOf(passes.Where("Condition=Season"), "ShopIndex"), "GroupId"},
+        {"UI/Common/UI_Popup_BuyThemePass", "UIPopup_ThemePass_Shop", "packageItems",
+         productsOf(passes.Where("Condition=Theme"), "ShopIndex"), "GroupId"},
+        {"UI/Main/UI_Popup_CostumeFittingRoom", "UIPopup_CostumeFittingRoom", "costumeElements", check.Rows("Costume"),
+         "Customer"},
+        {"UI/Game/UI_Popup_Game_Menu", "UIPopup_GameMenu", "foodRecipeElements", menu.Where("Type=Food"), "Group"},
+        {"UI/Game/UI_Popup_Game_Menu", "UIPopup_GameMenu", "drinkRecipeElements", menu.Where("Type=Drink"), "Group"},
+        {"UI/Game/UI_Popup_Upgrade", "UpgradeElements", "stars", check.Rows("Upgrade", "Sort>0"), "Theme Group"},
+    };
+    for (const auto& [screen, owner, list, rows, per] : FITS) {
+        if (const auto cells = CellsOf(check, screen, owner, list))
+            rows.AtMost(*cells, per, fmt::format("{} in {}", list, screen));
+    }
+
+    // A spin that stops on an empty cell wins nothing.
+    const std::string wheel = "UI/Main/UI_Popup_Roulette";
+    const size_t prizes = check.Rows("Roulette").Size();
+    if (const auto cells = CellsOf(check, wheel, "UIPopup_Roulette", "rouletteItem"); cells && prizes < *cells) {
+        check.FailTable(check.Tables().Roulette,
+                        fmt::format("has {} rows for the {} cells of {}", prizes, *cells, wheel));
+    }
+
+    // Each storage of the season's refrigerator shows its own slots, those of the pass, the bought ones and the next
+    // to buy, in lines of four.
+    const std::string fridge = "UI/Main/UI_Popup_Inventory";
+    const size_t ownSlots = check.Tables().Config_Setting.SeasonDefaultStorage + ConfigData::SeasonPassAddInventory;
+    const size_t pages = CellsOf(check, fridge, "UIPopup_Inventory", "pageObjects").value_or(0);
+    for (size_t page = 0; page < pages; ++page) {
+        const auto lines = CellsOf(check, fridge, "UIPopup_Inventory", fmt::format("pageObjects[{}].Parents", page));
+        const size_t cells = lines.value_or(0) * UIPopup_Inventory::INVENTORY_COL_COUNT;
+        check.Rows("SeasonStorage")
+            .AtMost(cells > ownSlots ? cells - ownSlots : 0, "SeasonIndex StorageType",
+                    fmt::format("cells of {} beside its {} own slots", fridge, ownSlots));
+    }
+}
+
 }  // namespace
 
 void CheckEveryPrefab(Findings& findings) {
@@ -134,6 +235,7 @@ void CheckPrefabsOfRows(TableCheck& check) {
     for (const Table_Customer_Data& customer : check.Tables().Customer.Rows()) CheckFigure(check, customer);
     check.Rows("CondPackage")
         .Satisfy("Index", [](auto& index) { return IsScreen("UI_Popup_CondPackage_" + index); }, "has no screen");
+    CheckCells(check);
     World::Clear();
 }
 

@@ -141,6 +141,16 @@ const RowSet& RowSet::Order(std::string_view field, std::string_view per, bool m
     return *this;
 }
 
+const RowSet& RowSet::AtMost(size_t count, std::string_view per, std::string_view room) const {
+    const std::vector<std::string_view> fields = SplitWords(per);
+    for (const Rows& group : Groups(per)) {
+        if (group.size() <= count) continue;
+        Fail(group[count], fields.empty() ? "Index" : fields.back(),
+             fmt::format("has {} rows, for {} {}", group.size(), count, room));
+    }
+    return *this;
+}
+
 RowSet RowSet::Keep(const std::function<bool(const void*)>& test, std::string_view description) const {
     RowSet kept = *this;
     std::erase_if(kept._rows, std::not_fn(test));

@@ -46,6 +46,9 @@ public:
     const RowSet& CountUp(std::string_view field, int first, std::string_view per = {}) const;
     const RowSet& Rise(std::string_view field, std::string_view per = {}) const;
     const RowSet& NeverFall(std::string_view field, std::string_view per = {}) const;
+    // No group has more than `count` rows, for `count` things that `room` names ("cells in this screen"). The first row
+    // beyond is blamed in the last field of `per`, or in its Index.
+    const RowSet& AtMost(size_t count, std::string_view per, std::string_view room) const;
 
     template <NamedEnum E>
     const RowSet& IncludeEvery(std::string_view field, E from = {}) const {

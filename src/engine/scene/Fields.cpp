@@ -80,14 +80,34 @@ std::vector<std::string_view> FieldList::ParseNames(std::string_view arguments) 
 
 std::optional<Field> FieldList::Find(std::string_view path) const {
     const size_t dot = path.find('.');
-    const auto field = std::ranges::find(_fields, path.substr(0, dot), &Field::name);
+    std::string_view name = path.substr(0, dot);
+    std::optional<size_t> index;
+    if (const size_t open = name.find('['); open != std::string_view::npos && name.ends_with(']')) {
+        const auto number = ParseInt(name.substr(open + 1, name.size() - open - 2));
+        if (!number || *number < 0) return std::nullopt;
+        index = *number;
+        name = name.substr(0, open);
+    }
+    const auto field = std::ranges::find(_fields, name, &Field::name);
     if (field == _fields.end()) return std::nullopt;
-    if (dot == std::string_view::npos) return *field;
-    if (!field->type->listMembers) return std::nullopt;
+    if (dot == std::string_view::npos) return index ? std::nullopt : std::optional(*field);
 
     FieldList members;
-    field->type->listMembers(field->member, members);
+    if (index) {
+        if (!field->type->listElement || *index >= field->type->count(field->member)) return std::nullopt;
+        field->type->listElement(field->member, *index, members);
+    } else if (field->type->listMembers) {
+        field->type->listMembers(field->member, members);
+    } else {
+        return std::nullopt;
+    }
     return members.Find(path.substr(dot + 1));
+}
+
+std::optional<size_t> FieldList::Count(std::string_view path) const {
+    const std::optional<Field> field = Find(path);
+    if (!field || !field->type->count) return std::nullopt;
+    return field->type->count(field->member);
 }
 
 std::vector<std::string> FieldList::Unset() const {

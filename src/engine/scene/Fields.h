@@ -48,6 +48,9 @@ struct FieldType {
     void (*copy)(void* to, void* from, const CloneMap& copies) = nullptr;
     void (*listMembers)(void* member, FieldList& fields) = nullptr;
     void (*append)(void* member, FieldList& fieldsOfNewElement) = nullptr;
+    // For a list: how many it holds, and for a list of structs the members of one of them.
+    size_t (*count)(const void* member) = nullptr;
+    void (*listElement)(void* member, size_t index, FieldList& fields) = nullptr;
 };
 
 struct Field {
@@ -76,8 +79,11 @@ public:
         (AddOne(names[index++], members), ...);
     }
 
-    // `path` is a field's name, or "struct.member".
+    // `path` is a field's name, "struct.member", or "structs[2].member" for one of a list of structs.
     std::optional<Field> Find(std::string_view path) const;
+
+    // How many the list at `path` holds, or nothing when there is no list there.
+    std::optional<size_t> Count(std::string_view path) const;
 
     // The references that are neither set nor optional.
     std::vector<std::string> Unset() const;
@@ -171,13 +177,18 @@ constexpr void Describe(FieldType& type, std::vector<Handle<T>>*) {
         return static_cast<List*>(member)->emplace_back(FindOn<T>(target)) != nullptr;
     };
     type.isUnset = [](const void* member) { return static_cast<const List*>(member)->empty(); };
+    type.count = [](const void* member) { return static_cast<const List*>(member)->size(); };
 }
 
 template <class T>
 constexpr void Describe(FieldType& type, std::vector<T>*) {
+    type.count = [](const void* member) { return static_cast<const std::vector<T>*>(member)->size(); };
     if constexpr (Struct<T>) {
         type.append = [](void* member, FieldList& fields) {
             static_cast<std::vector<T>*>(member)->emplace_back().ListFields(fields);
+        };
+        type.listElement = [](void* member, size_t index, FieldList& fields) {
+            static_cast<std::vector<T>*>(member)->at(index).ListFields(fields);
         };
     } else {
         type.parse = [](void* member, std::string_view text) {

@@ -6,20 +6,24 @@
 #include <fstream>
 
 #include "bake/check/AssetCatalog.h"
+#include "bake/check/CheckPrefabs.h"
 #include "bake/check/Findings.h"
 #include "bake/check/TableCheck.h"
 #include "bake/tables/BakeTables.h"
 #include "data/tables/Csv.h"
 #include "engine/platform/Folders.h"
+#include "engine/scene/Assets.h"
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::StartsWith;
 
 namespace {
 
-// One wrong cell in the game's own tables, in the first row whose first cell is `row`.
+// One wrong cell in the game's own tables, in the first row whose first cell is `row`. The column "#" takes the row
+// out.
 struct Damage {
     std::string file;
     std::string row;
@@ -27,6 +31,8 @@ struct Damage {
     std::string value;
     // Part of the finding, where it is not simply that cell that gets the blame.
     std::string elsewhere = {};
+    // Part of the finding about that cell, where a mistake may also break other rules there.
+    std::string problem = {};
 };
 
 const Damage DAMAGES[] = {
@@ -85,16 +91,42 @@ const Damage DAMAGES[] = {
     {"ThemeList", "1", "Icon", "Theme/Tile_201"},
 };
 
+// The rows and screens that the tables lead to, checked against the game's baked prefabs.
+const Damage DAMAGES_OF_WHAT_ROWS_SHOW[] = {
+    {"Theme", "702", "Index", "703", "", "has no field with a board"},
+    {"Upgrade", "20122", "Value1", "9", "", "is more machines than the field has places for"},
+    {"Upgrade", "20110", "Value1", "0", "", "leaves a spawner off the board"},
+    {"Customer", "509", "Default", "Customer_510", "", "has no prefab Game/Customer/Customer_510"},
+    {"Costume", "505701", "Prefab", "skin_09", "", "is no skin of Game/Customer/Customer_505"},
+    {"CondPackage", "5", "Index", "9", "", "has no screen"},
+    // A row more than a screen has cells for.
+    {"Package", "3001", "GroupId", "207", "", "for 3 packageItems in UI/Main/UI_Popup_DailyBonus"},
+    {"Package", "3011", "GroupId", "300", "", "for 3 packageItems in UI/Main/UI_Popup_DailyMission"},
+    {"Package", "85161", "GroupId", "8514", "", "for 3 packageItems in UI/Main/UI_Popup_StepPackage"},
+    {"Package", "80111", "GroupId", "8003", "", "for 3 packageItems_Ads"},
+    {"Package", "2011", "GroupId", "101", "", "for 3 packageItems_Daily"},
+    {"Package", "92021", "GroupId", "9201", "", "for 3 packageItems in UI/Common/UI_Popup_BuyThemePass"},
+    {"Package", "91021", "GroupId", "9101", "GroupId 9101 has 3 rows, for 2 packageItems"},
+    {"Costume", "507001", "Customer", "506", "", "for 3 costumeElements"},
+    {"Shop", "5011", "SubCategory", "DailyReward", "has 4 rows, for 3 shopDailyBoostElements"},
+    {"Merge", "10221", "Group", "1012", "", "for 5 drinkRecipeElements"},
+    {"Upgrade", "70121", "Group", "7018", "Group 7018 has 6 rows, for 5 stars"},
+    {"SeasonStorage", "70121", "StorageType", "Merge", "", "for 4 cells of UI/Main/UI_Popup_Inventory"},
+    {"Roulette", "8", "#", "", "Roulette.csv: has 7 rows for the 8 cells of UI/Main/UI_Popup_Roulette"},
+};
+
 // Writes the wrong cell into the text and returns how a finding about that cell begins.
 std::string Apply(const Damage& damage, std::string& text, const std::string& fileName) {
     std::vector<CsvRow> rows = ParseCsv(text, fileName);
-    const size_t column = std::ranges::find(rows.front().cells, damage.column) - rows.front().cells.begin();
     CsvRow& row = rows.at(std::ranges::find(rows, damage.row, [](auto& each) { return each.cells[0]; }) - rows.begin());
-    row.cells.at(column) = damage.value;
+    const size_t column = std::ranges::find(rows.front().cells, damage.column) - rows.front().cells.begin();
+    if (damage.column != "#") row.cells.at(column) = damage.value;
 
     size_t start = 0;
     for (int line = 1; line < row.line; ++line) start = text.find('\n', start) + 1;
-    text.replace(start, text.find('\n', start) - start, fmt::format("\"{}\"", fmt::join(row.cells, "\",\"")));
+    const std::string written =
+        damage.column == "#" ? "# taken out" : fmt::format("\"{}\"", fmt::join(row.cells, "\",\""));
+    text.replace(start, text.find('\n', start) - start, written);
     return fmt::format("{}:{}: {} ", fileName, row.line, damage.file == "Config_Setting" ? damage.row : damage.column);
 }
 
@@ -103,7 +135,8 @@ struct Outcome {
     std::string damagedCell;
 };
 
-Outcome Check(const Damage& damage) {
+// `ofPrefabs` adds the rules that join rows to the baked prefabs.
+Outcome Check(const Damage& damage, bool ofPrefabs = false) {
     const fs::path folder = Folders::OfExecutable() / ASSETS_FROM_BUILD / "tables";
     Outcome outcome;
     BakedTables baked{std::make_unique<TableSet>()};
@@ -121,8 +154,25 @@ Outcome Check(const Damage& damage) {
     Findings findings;
     TableCheck check(baked, findings);
     CheckTables(check, {exists, exists, exists});
+    if (ofPrefabs) {
+        Assets::Open(Folders::OfExecutable() / "data");
+        CheckPrefabsOfRows(check);
+    }
     outcome.findings = findings.All();
     return outcome;
+}
+
+void ExpectFindings(std::span<const Damage> damages, bool ofPrefabs) {
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(fmt::format("{} {}: {} = {}", damage.file, damage.row, damage.column, damage.value));
+        const Outcome outcome = Check(damage, ofPrefabs);
+        if (damage.elsewhere.empty()) {
+            ASSERT_NE(outcome.damagedCell, "");
+            EXPECT_THAT(outcome.findings, Contains(AllOf(StartsWith(outcome.damagedCell), HasSubstr(damage.problem))));
+        } else {
+            EXPECT_THAT(outcome.findings, Contains(HasSubstr(damage.elsewhere)));
+        }
+    }
 }
 
 }  // namespace
@@ -132,14 +182,13 @@ TEST(CheckTablesTest, FindsNothingInTheGamesTables) {
 }
 
 TEST(CheckTablesTest, NamesTheFileLineAndFieldOfEachMistake) {
-    for (const Damage& damage : DAMAGES) {
-        SCOPED_TRACE(fmt::format("{} {}: {} = {}", damage.file, damage.row, damage.column, damage.value));
-        const Outcome outcome = Check(damage);
-        if (damage.elsewhere.empty()) {
-            ASSERT_NE(outcome.damagedCell, "");
-            EXPECT_THAT(outcome.findings, Contains(StartsWith(outcome.damagedCell)));
-        } else {
-            EXPECT_THAT(outcome.findings, Contains(HasSubstr(damage.elsewhere)));
-        }
-    }
+    ExpectFindings(DAMAGES, false);
+}
+
+TEST(CheckTablesTest, FindsNothingInWhatTheGamesRowsShow) {
+    EXPECT_THAT(Check({}, true).findings, testing::IsEmpty());
+}
+
+TEST(CheckTablesTest, NamesTheRowThatAScreenOrPrefabCannotShow) {
+    ExpectFindings(DAMAGES_OF_WHAT_ROWS_SHOW, true);
 }

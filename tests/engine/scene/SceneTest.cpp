@@ -79,6 +79,22 @@ TEST_F(SceneTest, AClonesInnerReferencesFollowItAndOuterOnesStay) {
     EXPECT_EQ(copy->slots.at(0).count, 2);
 }
 
+TEST_F(SceneTest, ListsAreCountedByPathIntoStructs) {
+    Probe* probe = Make(R"(<Probe partner="."><Node field="cells"/><Node field="cells"/>
+                             <slots count="1"/><slots count="2" target="Cell"/><Node name="Cell"/></Probe>)")
+                       ->GetComponent<Probe>();
+    FieldList fields;
+    probe->ListFields(fields);
+    EXPECT_EQ(fields.Count("cells"), 2u);
+    EXPECT_EQ(fields.Count("slots"), 2u);
+    const std::optional<Field> second = fields.Find("slots[1].count");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->member, &probe->slots[1].count);
+    for (const char* nothing : {"number", "partner", "slots[2].count", "slots[-1].count", "cells[0].x", "slots[x]"}) {
+        EXPECT_FALSE(fields.Count(nothing)) << nothing;
+    }
+}
+
 TEST_F(SceneTest, APrefabIncludesAndOverridesAnother) {
     Assets::DefinePrefab("Box", R"(<Node size="10"><params n="1" extra=""/><Probe name="In" number="$n"><slot/></Probe>
                                    <Node name="Extra" if="$extra"/></Node>)");

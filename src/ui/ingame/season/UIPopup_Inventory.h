@@ -23,6 +23,8 @@ public:
         FIELDS(Level, Area, Buttons, Parents);
     };
 
+    static constexpr int INVENTORY_COL_COUNT = 4;  // Cells in each row of a page.
+
     void ShowPage(int page, bool isRefresh = false);
     void RefreshCurrentPage() { ShowPage(_currentPage, true); }
 
@@ -31,7 +33,6 @@ protected:
     void OnUIOpen() override;
 
 private:
-    static constexpr int INVENTORY_COL_COUNT = 4;
     static constexpr int SEASONPASS_COL_COUNT = 4;
 
     void SetSeasonStageModule();
