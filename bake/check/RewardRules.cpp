@@ -1,6 +1,7 @@
 #include "bake/check/TableCheck.h"
 #include "bake/check/TableRules.h"
 #include "engine/core/Strings.h"
+#include "userdata/MissionRules.h"
 
 namespace {
 
@@ -93,6 +94,34 @@ void CheckTracks(TableCheck& check) {
     }
 }
 
+// A season's pass points come only from its missions: a few each day of its term, and one for each recipe.
+size_t SeasonPoints(TableCheck& check, int32_t theme) {
+    constexpr int DAYS_IN_MONTH[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const Table_Theme_Data* season = check.Tables().Theme.Find(theme);
+    if (!season) return 0;
+    size_t days = 0;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= DAYS_IN_MONTH[month - 1]; ++day) {
+            days += season->TermStart <= month * 100 + day && month * 100 + day <= season->TermEnd;
+        }
+    }
+    const auto firstAmount = [&](const Table_SeasonPassMission_Data& mission) {
+        const auto rows =
+            check.Rows("Package", fmt::format("GroupId={}", mission.RewardId)).First().Values("ItemValue");
+        return rows.empty() ? 0 : ParseInt(rows.front()).value_or(0);
+    };
+    size_t recipes = 0;
+    int32_t daily = -1;
+    for (const Table_SeasonPassMission_Data& mission : check.Tables().SeasonPassMission.Rows()) {
+        if (mission.Type == E_SeasonPassMissionType::CompleteBread) {
+            recipes += firstAmount(mission);
+        } else {
+            daily = daily < 0 ? firstAmount(mission) : std::min(daily, firstAmount(mission));
+        }
+    }
+    return recipes + days * MissionRules::MISSIONS_PER_DAY * std::max(daily, 0);
+}
+
 // What depends on which pass a track serves.
 void CheckTrackOfPass(TableCheck& check, const Table_SeasonPassCtrl_Data& pass) {
     const int32_t theme = ParseInt(pass.ConditionValue).value_or(0);
@@ -111,10 +140,17 @@ void CheckTrackOfPass(TableCheck& check, const Table_SeasonPassCtrl_Data& pass) 
         checkUnit(step.FreeRewardType, step.FreeRewardId);
         checkUnit(step.PaidRewardType, step.PaidRewardId);
     }
-    if (pass.Condition != E_SeasonCondition::Theme) return;
-    const size_t stages = check.Rows("Stage", fmt::format("Theme={}", theme)).Size();
-    check.Expect(points <= stages, pass.Reward,
-                 fmt::format("needs {} points, but the theme's stages pay {}", points, stages));
+    if (pass.Condition == E_SeasonCondition::Theme) {
+        const size_t stages = check.Rows("Stage", fmt::format("Theme={}", theme)).Size();
+        check.Expect(points <= stages, pass.Reward,
+                     fmt::format("needs {} points, but the theme's stages pay {}", points, stages));
+    }
+    if (pass.Condition == E_SeasonCondition::Season) {
+        const size_t pay = SeasonPoints(check, theme);
+        check.Expect(
+            points <= pay, pass.Reward,
+            fmt::format("needs {} points, but its season's missions pay {} in the shortest year", points, pay));
+    }
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ const Damage DAMAGES[] = {
     {"DailyMission", "9", "Type", "UseBoost"},
     {"SeasonPassCtrl", "202", "Item", "46002"},
     {"SeasonPass", "20109", "StepQnt", "30", "Reward 201 needs 71 points"},
+    {"Theme", "701", "TermEnd", "110", "Reward 700 needs 182 points, but its season's missions pay 85"},
     {"SeasonPass", "100", "FreeRewardType", "MergeFood", "is no Food level of a season"},
     {"SeasonPassMission", "117", "Type", "GetMoney", "gives 17 recipes for 16"},
     {"String/Common", "1100", "String_DE", "Level {1}"},
