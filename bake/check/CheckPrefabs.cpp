@@ -125,7 +125,8 @@ std::optional<size_t> CellsOf(TableCheck& check, const std::string& screen, std:
         }
     }
     if (!fewest)
-        check.Report().Add(screen, fmt::format("has no list {}.{}, which the content check counts", owner, list));
+        check.Report().Add(fmt::format("assets/prefabs/{}.xml", screen),
+                           fmt::format("has no list {}.{}, which the content check counts", owner, list));
     return fewest;
 }
 
