@@ -22,6 +22,12 @@ const MergeTweenSetting& TweenSetting() {
     return GameScene::Inst->Field->TweenSetting;
 }
 
+// A machine whose own shape would hide under the timer says where the timer goes; the others use their stand's place.
+Node* BubblePlace(const MachinePoint* point, const Node* visual) {
+    if (Node* own = Util::FindChild(visual, CookAreaMachine::NAME_BUBBLETR)) return own;
+    return Util::FindChild(point->Tr, CookAreaMachine::NAME_BUBBLETR);
+}
+
 }  // namespace
 
 CookAreaMachine::CookAreaMachine(MachinePoint* point, int order, Node* visual)
@@ -30,7 +36,7 @@ CookAreaMachine::CookAreaMachine(MachinePoint* point, int order, Node* visual)
       Point(point),
       Rect(point->TouchRect()),
       UnitSprite(Util::GetComponent<SpriteRenderer>(visual, NAME_SPRITE)),
-      Tr_Bubble(Util::FindChild(point->Tr, NAME_BUBBLETR)),
+      Tr_Bubble(BubblePlace(point, visual)),
       Animator(Util::GetComponent<::Animator>(visual, NAME_MACHINEANIM)),
       Smoke_Normal(Util::FindChild(visual, NAME_SMOKE_NORMAL)),
       Smoke_Burn(Util::FindChild(visual, NAME_SMOKE_BURN)),

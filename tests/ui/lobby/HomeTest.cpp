@@ -101,4 +101,30 @@ TEST_F(HomeTest, APromotionPaysOnceAndOpensOnlyWebLinks) {
     EXPECT_EQ(User().Goods->GetGoods(E_Item::Gem), 10);
 }
 
+// Figures may pass one another, but wherever two of them stop they stand a body apart.
+TEST_F(HomeTest, TheYardsFiguresNeverStopInAHeap) {
+    StartAt(20);
+    Run("tap CostumeTab\nawait FittingRoom");
+    const std::vector<Node*> figures = Target::FindAll("Walker");
+    ASSERT_GE(figures.size(), 3u);
+
+    size_t standingPairs = 0;
+    for (int sample = 0; sample < 200; ++sample) {
+        std::vector<Vec2> before;
+        for (const Node* figure : figures) before.push_back(figure->AnchoredPosition());
+        game->Step(1);
+        std::vector<size_t> standing;
+        for (size_t i = 0; i < figures.size(); ++i) {
+            if (figures[i]->AnchoredPosition() == before[i]) standing.push_back(i);
+        }
+        for (size_t a = 0; a < standing.size(); ++a) {
+            for (size_t b = a + 1; b < standing.size(); ++b, ++standingPairs) {
+                EXPECT_GE(Distance(before[standing[a]], before[standing[b]]), 79.f) << "at sample " << sample;
+            }
+        }
+        game->Wait(0.5);
+    }
+    EXPECT_GT(standingPairs, 100u);
+}
+
 }  // namespace

@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr float MIN_DISTANCE = 50;
+// In the move area's units: about a body's width, so that figures may pass but never stand in a heap.
+constexpr float MIN_DISTANCE = 80;
 constexpr int TARGET_DRAWS = 9;
 constexpr float WALK_SPEED = 100;
 constexpr float SHORTEST_WALK = 1.5f;
@@ -88,7 +89,9 @@ void UIBase_Main_Costume::AddSlot() {
     CustomerCostume* slot = Clone(_customerSpawnPrefab, _customerSpawnPrefab->GetNode()->Parent());
     _customerSpawnList.emplace_back(slot);
     _activeCostumes.push_back(slot->RectCostume);
-    Place(*slot, GetNonOverlappingPosition(slot->RectCostume));
+    const Vec2 position = GetNonOverlappingPosition(slot->RectCostume);
+    _destinations[slot->RectCostume.Get()] = position;
+    Place(*slot, position);
 }
 
 void UIBase_Main_Costume::ActiveCustomer(bool isShown) {
@@ -97,9 +100,12 @@ void UIBase_Main_Costume::ActiveCustomer(bool isShown) {
 }
 
 Routine UIBase_Main_Costume::MoveRandomlyWithinArea(Handle<CustomerCostume> customer) {
+    // They set off one by one, or all would cross the yard together and meet in its middle.
+    co_await Seconds(Random::Range(0.f, SHORTEST_REST));
     while (true) {
         const Vec2 start = customer->RectCostume->AnchoredPosition();
         const Vec2 target = GetNonOverlappingPosition(customer->RectCostume);
+        _destinations[customer->RectCostume.Get()] = target;
         // Figures are drawn facing left.
         customer->PivotCostume()->SetLocalScale({target.x < start.x ? 1.f : -1.f, 1});
 
@@ -127,9 +133,13 @@ Vec2 UIBase_Main_Costume::GetRandomPositionWithinArea() const {
     return {Random::Range(-half.x, half.x), Random::Range(-half.y, half.y)};
 }
 
+// Where the others stand and where they are walking to, so that two figures never head for the same spot.
 bool UIBase_Main_Costume::IsPositionValid(Vec2 point, const Node* own, float minDistance) const {
     return std::ranges::none_of(_activeCostumes, [&](const Node* other) {
-        return other != own && Distance(point, other->AnchoredPosition()) < minDistance;
+        if (other == own) return false;
+        const auto destination = _destinations.find(other);
+        return Distance(point, other->AnchoredPosition()) < minDistance ||
+               (destination != _destinations.end() && Distance(point, destination->second) < minDistance);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "ui/framework/UIBase.h"
 #include "ui/framework/widgets/UIButton.h"
 #include "ui/lobby/costume/CostumeFigures.h"
@@ -47,6 +49,7 @@ private:
     int _theme = 0;
     CostumeFigures _costumeList;
     std::vector<Handle<Node>> _activeCostumes;
+    std::unordered_map<const Node*, Vec2> _destinations;
     std::vector<const Table_Costume_Data*> _costumeDataList;
     int _currentCostumeIndex = 0;
     SwapCostumeDelegate _swapCostume;
