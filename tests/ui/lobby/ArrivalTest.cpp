@@ -154,7 +154,7 @@ TEST_F(ArrivalTest, AReloadInMidArrivalBuildsTheLobbyAnew) {
     User().Stage->SaveStageByIndex(TableUtil::GetStageData(6)->Index);
     Run("pref LobbyVIPCount 0");
     MainScene::Inst->ReLoadScene();
-    Run("wait 4\nexpect Start \"Level 6\"\ntap ThemeTab\nawait UI_Base_Main_Theme");
+    Run("wait 4\nexpect Start \"Level 6\"\nfollow-tutorial\ntap ThemeTab\nawait UI_Base_Main_Theme");
     EXPECT_EQ(Target::FindAll("Hearts").size(), 1u);
 }
 
