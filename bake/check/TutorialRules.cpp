@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "bake/check/TableCheck.h"
 #include "bake/check/TableRules.h"
@@ -11,6 +12,28 @@ constexpr std::string_view FIELD_STEPS =
     "SelectCreate|SelectMerge|DragMerge|SelectCook|Appear|Burn|SelectBurn|SelectBoost52003|SelectBoost52004";
 constexpr std::string_view SELF_PASSING_STEPS = "Appear|AppearFood|Burn|AppearBoost|AppearSeasonGame";
 
+// A stage may hold lessons for different places (the lobby, the enter popup, the stage's start); two for one place
+// would make the second wait for another visit. The last stage holds one, because the tutorial ends with it.
+void CheckStagesOfLessons(TableCheck& check) {
+    const TableSet& tables = check.Tables();
+    std::map<std::pair<int, std::string>, int> places;
+    std::map<int, int> lessonsPerStage;
+    const Table_TutorialCtrl_Data* last = nullptr;
+    for (const Table_TutorialCtrl_Data& lesson : tables.TutorialCtrl.Rows()) {
+        if (lesson.TutorialGroup == 0) continue;
+        ++lessonsPerStage[lesson.Stage];
+        if (!last || lesson.Stage > last->Stage) last = &lesson;
+        const auto first = std::ranges::find_if(tables.Tutorial.Rows(), [&](const Table_Tutorial_Data& step) {
+            return step.Group == lesson.TutorialGroup && step.Step == 1;
+        });
+        if (first == tables.Tutorial.Rows().end()) continue;
+        check.Expect(places.emplace(std::pair{lesson.Stage, first->Location}, lesson.TutorialGroup).second,
+                     lesson.Stage,
+                     fmt::format("Stage {} has two lessons that start at {}", lesson.Stage, first->Location));
+    }
+    if (last) check.Expect(lessonsPerStage[last->Stage] == 1, last->Stage, "the last lesson's stage holds another");
+}
+
 void CheckSchedule(TableCheck& check) {
     const RowSet contents = check.Rows("TutorialCtrl");
     contents.IncludeEvery<E_Content>("Contents").Unique("Contents").Refer("Stage", check.Rows("Stage"), "StageNo");
@@ -18,10 +41,9 @@ void CheckSchedule(TableCheck& check) {
 
     // A finished lesson looks for the next one at a later stage, and the tutorial ends for good when it finds none.
     const RowSet lessons = contents.Where("TutorialGroup!=0");
-    lessons.Must(fmt::format("StageType!=None Stage<={}", ConfigData::MaxStage))
-        .Unique("TutorialGroup")
-        .Unique("Stage");
+    lessons.Must(fmt::format("StageType!=None Stage<={}", ConfigData::MaxStage)).Unique("TutorialGroup");
     lessons.Refer("TutorialGroup", check.Rows("Tutorial"), "Group");
+    CheckStagesOfLessons(check);
     for (const std::string& end : contents.Where("Contents=TutorialEnd").Values("Stage")) lessons.Must("Stage<=" + end);
 
     // Between these two the food spawner would stand on the board unseen.

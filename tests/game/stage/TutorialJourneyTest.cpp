@@ -67,7 +67,9 @@ TEST_P(WholeTutorialTest, EveryLessonPlaysOnceAtItsStageAndThenTheOverlayIsGone)
     for (const Table_TutorialCtrl_Data& control : TableManager::TutorialCtrl->Rows()) {
         if (control.StageType != E_GameType::None) expected.emplace_back(control.Stage, control.TutorialGroup);
     }
+    // Within a stage the lobby's lesson comes before the stage's own.
     std::ranges::sort(expected);
+    std::ranges::sort(lessons);
     EXPECT_EQ(lessons, expected);
 
     StagePlayer(*game).Enter(Account().GetCurrentStageData()->Index);

@@ -88,6 +88,14 @@ TEST_F(ArrivalTest, ABeginnerGetsOnlyTheUpgradeAskedForAndTheFirstDailyBonus) {
     Run("await UI_Popup_Upgrade");
 }
 
+TEST_F(ArrivalTest, ANewFeaturesLessonComesBeforeThePopupsOfTheArrival) {
+    Start("MainScene");
+    Run("reach-level 6 lesson \n pref LobbyVIPCount \n arrive Main \n wait 3 \n expect UI_Common_Tutorial/Chat");
+    EXPECT_FALSE(IsShown("UI_Popup_VipPackage"));
+    Run("follow-tutorial \n await UI_Popup_VipPackage \n expect-no UI_Common_Tutorial");
+    EXPECT_THAT(Greetings("Main"), IsEmpty()) << "the lesson is over";
+}
+
 TEST_F(ArrivalTest, AConditionOfferTakesTheVipOffersTurn) {
     StartAt(17);
     for (int loss = 0; loss < 3; ++loss) User().CondPackage->UpdateCondition_LevelFail(201);
@@ -154,7 +162,7 @@ TEST_F(ArrivalTest, AReloadInMidArrivalBuildsTheLobbyAnew) {
     User().Stage->SaveStageByIndex(TableUtil::GetStageData(6)->Index);
     Run("pref LobbyVIPCount 0");
     MainScene::Inst->ReLoadScene();
-    Run("wait 4\nexpect Start \"Level 6\"\ntap ThemeTab\nawait UI_Base_Main_Theme");
+    Run("wait 4\nexpect Start \"Level 6\"\nfollow-tutorial\ntap ThemeTab\nawait UI_Base_Main_Theme");
     EXPECT_EQ(Target::FindAll("Hearts").size(), 1u);
 }
 
