@@ -13,9 +13,6 @@ endif()
 # Prices are sums of floats rounded step by step, so multiplies and adds must never be fused.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 
-# libstdc++ 12 implements stable_sort with a function that it has itself deprecated.
-add_compile_options(-Wno-deprecated-declarations)
-
 # std::stable_sort in libstdc++ 12 calls one of its own deprecated functions, and clang blames the caller.
 add_compile_options(-Wno-deprecated-declarations)
 

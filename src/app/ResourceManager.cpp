@@ -1,7 +1,6 @@
 #include "app/ResourceManager.h"
 
 #include "app/Util.h"
-#include "engine/animation/Skeleton.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Prefab.h"
@@ -90,11 +89,6 @@ Task<Handle<ResourceAsset>> ResourceManager::Instantiate(std::string key, Node* 
         Util::LogError("[ResourceManager] Error : the prefab cannot be loaded, Path : Prefabs/" + key);
     }
     co_return asset;
-}
-
-Task<Handle<Skeleton>> ResourceManager::GetSkeletonAsset(std::string InPath, Node* InParent) {
-    const Handle<ResourceAsset> asset = co_await GetPrefabAsset(std::move(InPath), InParent);
-    co_return asset ? asset->Tr()->GetComponentInChildren<Skeleton>(true) : nullptr;
 }
 
 ResourceAsset* ResourceManager::AddResourceAssetComponent(Node* obj, Node* parent) {

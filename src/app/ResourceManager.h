@@ -6,7 +6,6 @@
 #include "app/ResourceAsset.h"
 
 class Prefab;
-class Skeleton;
 
 // Loads what the game shows: sprites from the atlases at once, and instances of prefabs and single sprites on a later
 // frame. A failure is a logged error and a null result.
@@ -50,9 +49,6 @@ public:
         const Handle<ResourceAsset> asset = co_await Instantiate(std::move(InPath), InParent, std::move(InOnLoadAsset));
         co_return asset ? asset->template GetComponent<T>() : nullptr;
     }
-
-    // The skeleton of a new instance of a figure's prefab.
-    Task<Handle<Skeleton>> GetSkeletonAsset(std::string InPath, Node* InParent);
 
     ResourceAsset* AddResourceAssetComponent(Node* obj, Node* parent);
 

@@ -138,7 +138,8 @@ public:
         return child ? child->GetComponent<T>() : nullptr;
     }
 
-    // Lines for the on-screen console, which listens to ConsoleLine; they go nowhere else.
+    // Lines for the on-screen console, which listens to ConsoleLine. Those of LogError also go to the process's log,
+    // as warnings.
     static inline Signal<::Log::Level, const std::string&> ConsoleLine;
     static void Log(const FormatArg& message);
     static void LogWarning(const FormatArg& message);

@@ -180,6 +180,8 @@ public:
     };
     static ContinueDataGroup GetDataGroupFromContinueData(const Table_Continue_Data* offer);
 
+    // The lesson that opens the boosts of that attribute; nothing for those that are open from the start.
+    static std::optional<E_Content> GetBoostContent(E_BoostAttribute attribute);
     // The stage number at which the boost opens, or -1.
     static int GetBoostUnlockLevel(const Table_Boost_Data* boost);
 

@@ -10,7 +10,9 @@ std::vector<int> SlotsOf(E_BoostType type) {
     return {};
 }
 
-std::optional<E_Content> ContentOf(E_BoostAttribute attribute) {
+}  // namespace
+
+std::optional<E_Content> TableUtil::GetBoostContent(E_BoostAttribute attribute) {
     switch (attribute) {
         case E_BoostAttribute::CookDirectEnd:
             return E_Content::CookDirectEnd;
@@ -28,8 +30,6 @@ std::optional<E_Content> ContentOf(E_BoostAttribute attribute) {
             return std::nullopt;
     }
 }
-
-}  // namespace
 
 const Table_Item_Data* TableUtil::GetItemDataByBoostIndex(int boost, E_ItemQntType qntType) {
     return FirstRow(TableManager::Item, [&](auto& row) {
@@ -67,7 +67,7 @@ TableUtil::ContinueDataGroup TableUtil::GetDataGroupFromContinueData(const Table
 }
 
 int TableUtil::GetBoostUnlockLevel(const Table_Boost_Data* boost) {
-    const auto content = boost ? ContentOf(boost->Attribute) : std::nullopt;
+    const auto content = boost ? GetBoostContent(boost->Attribute) : std::nullopt;
     const Table_TutorialCtrl_Data* unlock = content ? GetTutorialCtrlData(*content) : nullptr;
     return unlock ? unlock->Stage : -1;
 }

@@ -38,7 +38,6 @@ public:
     static Tween AnchoredMove(Node* node, Vec2 anchored, float seconds);
     static Tween Scale(Node* node, Vec2 scale, float seconds);
     static Tween Scale(Node* node, float scale, float seconds) { return Scale(node, Vec2::All(scale), seconds); }
-    static Tween ScaleX(Node* node, float scale, float seconds);
     static Tween ScaleY(Node* node, float scale, float seconds);
 
     // To this local angle as a plain number: from 0 to 720 is two full turns.
@@ -57,7 +56,6 @@ public:
     // These swing around the local value that they began at, die down, and end on it. `vibrato` is swings a second;
     // `elasticity` is how far a punch swings back past its start, from 0 to 1.
     static Tween PunchScale(Node* node, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
-    static Tween PunchPosition(Node* node, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
     static Tween PunchRotation(Node* node, float degrees, float seconds, int vibrato = 10, float elasticity = 1);
     static Tween ShakePosition(Node* node, float strength, float seconds, int vibrato = 10);
     static Tween ShakeRotation(Node* node, float degrees, float seconds, int vibrato = 10);

@@ -86,10 +86,6 @@ Tween Tween::Scale(Node* node, Vec2 scale, float seconds) {
     return Towards(node, scale, seconds, &Node::LocalScale, &Node::SetLocalScale);
 }
 
-Tween Tween::ScaleX(Node* node, float scale, float seconds) {
-    return Towards(node, scale, seconds, ScaleOf(0), SetScaleOf(0));
-}
-
 Tween Tween::ScaleY(Node* node, float scale, float seconds) {
     return Towards(node, scale, seconds, ScaleOf(1), SetScaleOf(1));
 }
@@ -134,11 +130,6 @@ Tween Tween::SliderValue(Slider* slider, float value, float seconds) {
 Tween Tween::PunchScale(Node* node, Vec2 punch, float seconds, int vibrato, float elasticity) {
     return Around(node, PunchSwings(punch, seconds, vibrato, elasticity), seconds, &Node::LocalScale,
                   &Node::SetLocalScale);
-}
-
-Tween Tween::PunchPosition(Node* node, Vec2 punch, float seconds, int vibrato, float elasticity) {
-    return Around(node, PunchSwings(punch, seconds, vibrato, elasticity), seconds, &Node::AnchoredPosition,
-                  &Node::SetAnchoredPosition);
 }
 
 Tween Tween::PunchRotation(Node* node, float degrees, float seconds, int vibrato, float elasticity) {

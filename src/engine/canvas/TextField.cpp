@@ -39,10 +39,6 @@ void TextField::SetCharacterLimit(int limit) {
     SetText(_text);
 }
 
-void TextField::Focus() {
-    if (IsActiveInTree()) Input::Select(GetNode());
-}
-
 void TextField::OnPointerDown(const PointerEvent& event) {
     if (!_composition.empty()) return;
     const Node* label = _label->GetNode();

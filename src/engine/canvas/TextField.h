@@ -26,9 +26,6 @@ public:
     // In characters; 0 sets no limit.
     void SetCharacterLimit(int limit);
 
-    void Focus();
-    bool IsFocused() const { return _isFocused; }
-
     void OnPointerDown(const PointerEvent& event) override;
     void OnSelect() override;
     void OnDeselect() override;

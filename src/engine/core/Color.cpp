@@ -1,10 +1,6 @@
 #include "engine/core/Color.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
-
-#include "engine/core/Math.h"
 
 std::optional<Color> Color::Parse(std::string_view text) {
     static constexpr std::pair<std::string_view, Color> NAMED[] = {
@@ -20,9 +16,4 @@ std::optional<Color> Color::Parse(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), digits, 16);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return text.size() == 7 ? Rgb(digits) : Rgb(digits >> 8).WithAlpha((digits & 255) / 255.f);
-}
-
-std::string Color::ToHex() const {
-    const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
-    return fmt::format("{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b));
 }

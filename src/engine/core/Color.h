@@ -21,9 +21,6 @@ struct Color {
     // "#RRGGBB", "#RRGGBBAA" or a plain name such as "yellow".
     static std::optional<Color> Parse(std::string_view text);
 
-    // "RRGGBB", for colour markup.
-    std::string ToHex() const;
-
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
     constexpr bool operator==(const Color&) const = default;

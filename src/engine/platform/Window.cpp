@@ -104,10 +104,6 @@ float Window::PixelsPerPoint() const {
     return width > 0 ? Size().x / width : 1;
 }
 
-bool Window::IsMinimized() const {
-    return SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED;
-}
-
 void Window::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(_window, title.c_str());
 }

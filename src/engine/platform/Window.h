@@ -30,7 +30,6 @@ public:
 
     // In pixels.
     Vec2 Size() const;
-    bool IsMinimized() const;
 
     void SetTitle(const std::string& title);
     void SetIcon(const Sprite& sprite);

@@ -22,29 +22,9 @@ namespace {
 
 constexpr int OPENS_AT_LEVEL_STRING = 3101;
 
-// The lesson that introduces a boost, if it needs one.
-std::optional<E_Content> ContentOf(E_BoostAttribute attribute) {
-    switch (attribute) {
-        case E_BoostAttribute::MassUnit:
-            return E_Content::MassUnit;
-        case E_BoostAttribute::MergeStep:
-            return E_Content::MergeStep;
-        case E_BoostAttribute::PatienceUp:
-            return E_Content::PatienceUp;
-        case E_BoostAttribute::CookDirectEnd:
-            return E_Content::CookDirectEnd;
-        case E_BoostAttribute::AutoServe:
-            return E_Content::AutoServe;
-        case E_BoostAttribute::KeepCombo:
-            return E_Content::KeepCombo;
-        default:
-            return std::nullopt;
-    }
-}
-
 // At the lesson's own stage the slot is still locked: the lesson opens it.
 bool IsStillLocked(const Table_Boost_Data& boost) {
-    const std::optional<E_Content> content = ContentOf(boost.Attribute);
+    const std::optional<E_Content> content = TableUtil::GetBoostContent(boost.Attribute);
     const Table_TutorialCtrl_Data* lesson = content ? TableUtil::GetTutorialCtrlData(*content) : nullptr;
     return lesson && !UserDataManager::Inst->Account->IsClearTutorialGroup(lesson->TutorialGroup) &&
            lesson->Stage >= UserDataManager::Inst->Stage->GetCurrentLevel();
