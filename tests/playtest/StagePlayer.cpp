@@ -54,9 +54,22 @@ void StagePlayer::Enter(int stageIndex) {
     _game.Await([&] { return !previous && GameScene::Inst && GameScene::Inst->IsOpen(); }, "the stage to load");
 }
 
+void StagePlayer::Begin() {
+    constexpr float MOST_SECONDS = 30;
+    if (!GameScene::Inst) throw PlaytestFailure("no stage is being played");
+    if (GameScene::Inst->GetCurrentGameType() == E_GameType::Season) return;  // A season goes on where it was left.
+
+    for (const double end = Time::UnscaledElapsed() + MOST_SECONDS;
+         GameScene::Inst && GameScene::Inst->GameState() == E_GameState::START; _game.Step()) {
+        if (Time::UnscaledElapsed() > end) throw PlaytestFailure("timed out waiting for the stage to begin");
+        if (IsLessonWaiting()) FollowTutorial();
+        if (const Node* close = Target::FindTouchable("UI_Popup_MenuInfo/Close")) _game.Tap(Target::CenterOf(*close));
+    }
+}
+
 int StagePlayer::Play(float secondsPerMove, float seconds) {
     const auto isOver = [] { return !GameScene::Inst || HasOutcome(); };
-    if (!GameScene::Inst) throw PlaytestFailure("no stage is being played");
+    Begin();
 
     int moves = 0;
     for (const double end = Time::UnscaledElapsed() + seconds; Time::UnscaledElapsed() < end && !isOver();) {
