@@ -94,6 +94,12 @@ bool StagePlayer::MakeMove() {
 
     const SimulatorLogic logic(*GameScene::Inst->Field);
     const SimulatorLogic::Move move = logic.Decide();
+    // Merges in a season leave coins on the board. A player takes them when there is nothing better to do, or to make
+    // room, and a board full of them would stop play for good.
+    if (std::holds_alternative<SimulatorLogic::NoMove>(move) ||
+        std::holds_alternative<SimulatorLogic::JustMerge>(move)) {
+        if (const MergeUnit* coin = logic.FindCoin()) return tap(coin->GetRootPos());
+    }
     if (const auto* serve = std::get_if<SimulatorLogic::TapMachine>(&move)) return tap(serve->machine->GetPos());
     if (const auto* cook = std::get_if<SimulatorLogic::Cook>(&move)) return tap(cook->position);
     if (const auto* merge = std::get_if<SimulatorLogic::Merge>(&move)) return drag(merge->dragged, merge->target);
