@@ -98,7 +98,9 @@ TEST_F(ToolsTest, TheSimulatorReplaysWithTheSameUpgradesAndSavesNothing) {
     options.settings.simulatorStage = 20106;
     options.settings.simulatorUpgrades[ROWS] = 1;
     Start("SimulatorScene");
-    Run("expect-no Replay \n await Replay 300 \n tap Replay \n wait 5");
+    // Nothing leads from the simulator to the lobby, so its way on lies above the result popup.
+    Run("expect-no Replay \n await Replay 300 \n await UI_Popup_Game_Success 20 \n tap Replay \n wait 5");
+    Run("expect-no UI_Popup_Game_Success");
     EXPECT_EQ(GameScene::Inst->GameState(), E_GameState::RUN);
     EXPECT_EQ(UserDataManager::Inst->Upgrade->GetUpgradeLv(THEME, ROWS), 1);
     for (const char* key : {"UserAccount", "UserGoods", "UserUpgrade"})
