@@ -10,8 +10,9 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exitStatus = ParseCommandLine(argc, argv, options)) return *exitStatus;
 
     try {
+        const std::unique_ptr<Engine> engine = Launch(options);
         Window window({.title = options.platform.appName, .size = options.windowSize});
-        const std::unique_ptr<Engine> engine = Launch(options, window.Size());
+        OpenFirstScene(options, window.Size());
         WindowLoop(*engine, window, "App/Icon").Run();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

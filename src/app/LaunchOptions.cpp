@@ -8,7 +8,7 @@
 
 LaunchOptions::LaunchOptions() : platform{.appName = "Pairfait", .appVersion = "1.0.0"} {}
 
-std::unique_ptr<Engine> Launch(const LaunchOptions& options, Vec2 windowSize) {
+std::unique_ptr<Engine> Launch(const LaunchOptions& options) {
     Settings::Current = options.settings;
     auto engine = std::make_unique<Engine>(options.platform);
     const std::vector<std::string> scenes = Assets::SceneNames();
@@ -17,10 +17,13 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options, Vec2 windowSize) {
                                              options.settings.firstScene, Platform::Get().GetFolders().assets.string(),
                                              fmt::join(scenes, ", ")));
     }
-    Screen::SetWindowSize(windowSize);
+    return engine;
+}
+
+void OpenFirstScene(const LaunchOptions& options, Vec2 screenSize) {
+    Screen::SetWindowSize(screenSize);
     if (const Prefab* console = options.settings.console ? Assets::LoadPrefab("Tools/Console") : nullptr) {
         console->Instantiate(nullptr);
     }
     World::LoadScene(options.settings.firstScene);
-    return engine;
 }

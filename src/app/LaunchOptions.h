@@ -28,5 +28,9 @@ struct LaunchOptions {
 std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& options,
                                     const std::function<void(CLI::App&)>& addMore = nullptr);
 
-// An engine that will open the first scene. Throws std::runtime_error with a line for the player.
-std::unique_ptr<Engine> Launch(const LaunchOptions& options, Vec2 windowSize);
+// The engine, which holds the data folder, with its first scene found. Throws std::runtime_error with a line for the
+// player, as when another process holds the folder. It needs no window, so a refused start never shows one.
+std::unique_ptr<Engine> Launch(const LaunchOptions& options);
+
+// Opens the first scene on a screen of this size.
+void OpenFirstScene(const LaunchOptions& options, Vec2 screenSize);

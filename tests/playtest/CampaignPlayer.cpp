@@ -11,7 +11,6 @@
 #include "game/stage/tutorial/TutorialManager.h"
 #include "tests/playtest/StagePlayer.h"
 #include "tests/playtest/Target.h"
-#include "ui/framework/UIBase.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserData_Account.h"
 #include "userdata/UserData_Goods.h"
@@ -27,17 +26,6 @@ constexpr int PACE_SPREAD_PERCENT = 15;
 
 constexpr std::string_view START = "UI_Base_Main_Lobby/Start";
 constexpr std::string_view PLAY = "UI_Popup_Game_Enter/Play";
-
-bool CanTouch(const Node* node) {
-    const UIBase* screen = node->GetComponentInParent<UIBase>();
-    return !(screen && screen->IsBusy()) && Target::IsReachable(*node);
-}
-
-const Node* Touchable(std::string_view target) {
-    const std::vector<Node*> nodes = Target::FindAll(target);
-    const auto found = std::ranges::find_if(nodes, CanTouch);
-    return found == nodes.end() ? nullptr : *found;
-}
 
 bool HasHeart() {
     return UserDataManager::Inst->Goods->HasGoods(E_Item::Heart, 1);
@@ -81,7 +69,7 @@ void CampaignPlayer::PlayThrough(int level) {
         if (Time::UnscaledElapsed() - _lastAttemptEnd > STUCK_SECONDS)
             throw PlaytestFailure(fmt::format("stuck at level {}", Level()));
 
-        if (AnswerScreen() || !Touchable(START)) {
+        if (AnswerScreen() || !Target::FindTouchable(START)) {
             quiet = 0;
         } else if (std::max(_lastWon, Level() - 1) >= level) {  // The last level stays current once it is won.
             quiet += GLANCE_SECONDS;
@@ -101,10 +89,11 @@ bool CampaignPlayer::AnswerScreen() {
         } else {
             StagePlayer(_game).FollowTutorial();
         }
-    } else if (GameScene::Inst && GameScene::Inst->GameState() == E_GameState::RUN &&
-               GameScene::Inst->GetCurrentGameType() != E_GameType::Season) {
+    } else if (GameScene::Inst && GameScene::Inst->GetCurrentGameType() != E_GameType::Season &&
+               (GameScene::Inst->GameState() == E_GameState::START ||
+                GameScene::Inst->GameState() == E_GameState::RUN)) {
         PlayAttempt();
-    } else if (Touchable(PLAY)) {
+    } else if (Target::FindTouchable(PLAY)) {
         EnterStage();
     } else {
         return (HasHeart() && TapAny({"UI_Popup_Game_Fail/Retry"})) ||
@@ -118,7 +107,7 @@ bool CampaignPlayer::AnswerScreen() {
 
 bool CampaignPlayer::TapAny(std::initializer_list<std::string_view> targets) {
     for (std::string_view target : targets) {
-        if (const Node* node = Touchable(target)) {
+        if (const Node* node = Target::FindTouchable(target)) {
             _game.Tap(Target::CenterOf(*node));
             return true;
         }
@@ -134,6 +123,7 @@ float CampaignPlayer::DrawPace() {
 
 void CampaignPlayer::PlayAttempt() {
     const Table_Stage_Data& stage = *GameScene::Inst->StageData;
+    StagePlayer(_game).Begin();
     const double start = Time::UnscaledElapsed();
     StagePlayer(_game).Play(DrawPace(), 600);
     const double seconds = Time::UnscaledElapsed() - start;
@@ -142,11 +132,12 @@ void CampaignPlayer::PlayAttempt() {
     // Coins that are still in the air count.
     _game.Await(
         [] {
-            return Touchable("UI_Popup_Game_Success/Claim") || Touchable("UI_Popup_Game_Continue/Close") ||
-                   Touchable("UI_Popup_Game_Fail/Retry");
+            return Target::FindTouchable("UI_Popup_Game_Success/Claim") ||
+                   Target::FindTouchable("UI_Popup_Game_Continue/Close") ||
+                   Target::FindTouchable("UI_Popup_Game_Fail/Retry");
         },
         fmt::format("the result of level {}", stage.StageNo), 30);
-    const bool isWon = Touchable("UI_Popup_Game_Success/Claim");
+    const bool isWon = Target::FindTouchable("UI_Popup_Game_Success/Claim");
     MainStageModule* module = nullptr;
     if (!GameScene::Inst->StageModule->TryGetModule(module)) throw PlaytestFailure("this stage has no mission");
     const GameMission& mission = module->Mission;

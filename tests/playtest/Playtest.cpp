@@ -12,7 +12,8 @@ Playtest::Playtest(LaunchOptions options) {
     options.platform.headless = true;
     options.platform.seed = options.platform.seed.value_or(1);
     options.platform.virtualNow = options.platform.virtualNow.value_or(DateTime(2027, 3, 10, 12, 0, 0));
-    _engine = Launch(options, options.windowSize.value_or(Screen::REFERENCE_SIZE));
+    _engine = Launch(options);
+    OpenFirstScene(options, options.windowSize.value_or(Screen::REFERENCE_SIZE));
 }
 
 Playtest::~Playtest() {

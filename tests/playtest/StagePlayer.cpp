@@ -54,9 +54,22 @@ void StagePlayer::Enter(int stageIndex) {
     _game.Await([&] { return !previous && GameScene::Inst && GameScene::Inst->IsOpen(); }, "the stage to load");
 }
 
+void StagePlayer::Begin() {
+    constexpr float MOST_SECONDS = 30;
+    if (!GameScene::Inst) throw PlaytestFailure("no stage is being played");
+    if (GameScene::Inst->GetCurrentGameType() == E_GameType::Season) return;  // A season goes on where it was left.
+
+    for (const double end = Time::UnscaledElapsed() + MOST_SECONDS;
+         GameScene::Inst && GameScene::Inst->GameState() == E_GameState::START; _game.Step()) {
+        if (Time::UnscaledElapsed() > end) throw PlaytestFailure("timed out waiting for the stage to begin");
+        if (IsLessonWaiting()) FollowTutorial();
+        if (const Node* close = Target::FindTouchable("UI_Popup_MenuInfo/Close")) _game.Tap(Target::CenterOf(*close));
+    }
+}
+
 int StagePlayer::Play(float secondsPerMove, float seconds) {
     const auto isOver = [] { return !GameScene::Inst || HasOutcome(); };
-    if (!GameScene::Inst) throw PlaytestFailure("no stage is being played");
+    Begin();
 
     int moves = 0;
     for (const double end = Time::UnscaledElapsed() + seconds; Time::UnscaledElapsed() < end && !isOver();) {
@@ -81,6 +94,12 @@ bool StagePlayer::MakeMove() {
 
     const SimulatorLogic logic(*GameScene::Inst->Field);
     const SimulatorLogic::Move move = logic.Decide();
+    // Merges in a season leave coins on the board. A player takes them when there is nothing better to do, or to make
+    // room, and a board full of them would stop play for good.
+    if (std::holds_alternative<SimulatorLogic::NoMove>(move) ||
+        std::holds_alternative<SimulatorLogic::JustMerge>(move)) {
+        if (const MergeUnit* coin = logic.FindCoin()) return tap(coin->GetRootPos());
+    }
     if (const auto* serve = std::get_if<SimulatorLogic::TapMachine>(&move)) return tap(serve->machine->GetPos());
     if (const auto* cook = std::get_if<SimulatorLogic::Cook>(&move)) return tap(cook->position);
     if (const auto* merge = std::get_if<SimulatorLogic::Merge>(&move)) return drag(merge->dragged, merge->target);

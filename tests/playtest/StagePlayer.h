@@ -10,8 +10,11 @@ public:
     // Goes straight to a Stage row. A main stage becomes the player's current one.
     void Enter(int stageIndex);
 
-    // Makes the simulator's moves, and follows any lesson that comes up, until the stage has an outcome or the time is
-    // up. Returns how many moves that took.
+    // Goes through a stage's opening as a player would, closing the popup that shows a new dish, until play begins.
+    void Begin();
+
+    // Begins, then makes the simulator's moves, and follows any lesson that comes up, until the stage has an outcome or
+    // the time is up. Returns how many moves that took.
     int Play(float secondsPerMove, float seconds);
 
     // Touches what the tutorial's overlay offers, until the lesson ends or this many steps are done. In the latter

@@ -10,6 +10,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
 #include "tests/playtest/Playtest.h"
+#include "ui/framework/UIBase.h"
 
 namespace Target {
 namespace {
@@ -88,6 +89,14 @@ bool IsReachable(const Node& node) {
     // A button that lies outside its scroll area's clip is not reached through that area.
     if (node.IsWithin(top)) return !node.GetComponent<IPressHandler>();
     return !node.GetComponentInParent<Canvas>() && !top->GetComponentInParent<Canvas>();
+}
+
+Node* FindTouchable(std::string_view target) {
+    for (Node* node : FindAll(target)) {
+        const UIBase* screen = node->GetComponentInParent<UIBase>();
+        if (!(screen && screen->IsBusy()) && IsReachable(*node)) return node;
+    }
+    return nullptr;
 }
 
 Vec2 CenterOf(const Node& node) {

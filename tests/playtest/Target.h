@@ -24,6 +24,9 @@ Vec2 PointOf(std::string_view target, bool mustBeReachable = true);
 
 // Whether a touch on the node's centre gets to it.
 bool IsReachable(const Node& node);
+
+// The first shown node that matches and that a touch gets to, on no screen that is still opening or closing.
+Node* FindTouchable(std::string_view target);
 Vec2 CenterOf(const Node& node);
 
 // The texts that a node and its subtree show.

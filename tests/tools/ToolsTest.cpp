@@ -6,18 +6,45 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 #include "game/board/GameField.h"
+#include "game/board/MergeBoard.h"
 #include "game/board/MergeUnit.h"
+#include "game/stage/GameData.h"
 #include "game/stage/GameScene.h"
 #include "tests/playtest/Target.h"
 #include "tests/support/GameTest.h"
 #include "tools/UI_Debug.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/UserData_Goods.h"
 #include "userdata/UserData_Upgrade.h"
 
 namespace {
 
 using testing::HasSubstr;
 using ToolsTest = GameTest;
+
+// Merges in a season leave coins on the board, which would fill it and stop the bot for good.
+TEST_F(ToolsTest, TheBotCollectsTheCoinsOfAFullBoardAndPlaysOn) {
+    Start("MainScene");
+    Run("reach-level 20\ntap Season\nawait UI_Base_SeasonGame\nwait 4");
+    MergeBoard& board = *GameScene::Inst->Field->Merge();
+    const Table_Merge_Data* coin = GameScene::Inst->Data->GetUnitData(E_MergeType::Coin, 3);
+    for (Vec2Int cell; board.Func_SearchEmpty.GetEmptyIndexInOrder(cell);)
+        board.PutNewUnit(coin, cell.x, cell.y, E_CookLevel::Merge);
+    const auto coinsOnBoard = [&] {
+        int count = 0;
+        board.IterateMergeBoard([&](MergeUnit* unit) {
+            count += unit->MergeData() == coin;
+            return false;
+        });
+        return count;
+    };
+    const int before = coinsOnBoard();
+    const int held = UserDataManager::Inst->Goods->GetGoods(E_Item::Coin);
+
+    Run("autoplay 0.4 20");
+    EXPECT_LT(coinsOnBoard(), before);
+    EXPECT_GT(UserDataManager::Inst->Goods->GetGoods(E_Item::Coin), held);
+}
 
 TEST_F(ToolsTest, AReleaseBuildShowsNoCheats) {
     Start("MainScene");
@@ -71,7 +98,9 @@ TEST_F(ToolsTest, TheSimulatorReplaysWithTheSameUpgradesAndSavesNothing) {
     options.settings.simulatorStage = 20106;
     options.settings.simulatorUpgrades[ROWS] = 1;
     Start("SimulatorScene");
-    Run("expect-no Replay \n await Replay 300 \n tap Replay \n wait 5");
+    // Nothing leads from the simulator to the lobby, so its way on lies above the result popup.
+    Run("expect-no Replay \n await Replay 300 \n await UI_Popup_Game_Success 20 \n tap Replay \n wait 5");
+    Run("expect-no UI_Popup_Game_Success");
     EXPECT_EQ(GameScene::Inst->GameState(), E_GameState::RUN);
     EXPECT_EQ(UserDataManager::Inst->Upgrade->GetUpgradeLv(THEME, ROWS), 1);
     for (const char* key : {"UserAccount", "UserGoods", "UserUpgrade"})

@@ -90,6 +90,8 @@ await "a click to open the season" has_left_lobby click_season
 await "a drag to merge the pair" "has_units $((unit + 1))" drag_unit
 
 refuses "already running" --home "$home"
+# The folder is held before any window opens, so a second start is refused without showing one.
+DISPLAY= refuses "already running" --home "$home"
 
 ending=$game game=
 kill -TERM "$ending"

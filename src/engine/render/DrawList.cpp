@@ -12,6 +12,10 @@ namespace {
 
 // Filtering blends two texels, so it skips detail once a sprite is drawn at less than about half its texels.
 constexpr float REDUCE_BELOW = 0.52f;
+// Past this, a sprite drawn from the single-density file looks blurred, so it takes the double one. Beyond the second
+// figure it is a strip of colour stretched into a fill, which the double file would only make heavier.
+constexpr float ENLARGE_ABOVE = 1.2f;
+constexpr float STRETCH_ABOVE = 4;
 constexpr float MAX_TILES = 20000;
 
 // The largest factor up to 1 by which a border can be drawn in a rectangle of this size.
@@ -87,11 +91,15 @@ public:
                   Vec2 unitsPerPixel)
         : _sprite(sprite), _toScreen(toScreen), _clip(list._clip), _color(color) {
         if (!sprite.sheet || rect.IsEmpty() || !list.IsVisible(toScreen, rect, color)) return;
-        _batch = list.BatchFor(sprite.sheet, nullptr, toScreen.Bounds(rect));
-        if (!sprite.sheet->hasReductions) return;
+        int density = list.Density();
         float pixelsPerTexel =
-            std::max(toScreen.xAxis.Length() * unitsPerPixel.x, toScreen.yAxis.Length() * unitsPerPixel.y) /
-            list.Density();
+            std::max(toScreen.xAxis.Length() * unitsPerPixel.x, toScreen.yAxis.Length() * unitsPerPixel.y) / density;
+        if (density == 1 && pixelsPerTexel > ENLARGE_ABOVE && pixelsPerTexel <= STRETCH_ABOVE) {
+            density = 2;
+            pixelsPerTexel /= 2;
+        }
+        _batch = list.BatchFor(sprite.sheet, nullptr, toScreen.Bounds(rect), density);
+        if (!sprite.sheet->hasReductions) return;
         for (; pixelsPerTexel < REDUCE_BELOW && _reduction < SpriteSheet::MAX_REDUCTION; pixelsPerTexel *= 2)
             ++_reduction;
     }
@@ -171,7 +179,7 @@ bool DrawList::IsVisible(const Affine& toScreen, const Rect& rect, Color color) 
     return color.a > 0 && std::isfinite(bounds.Width() + bounds.Height()) && bounds.Overlaps(_clip);
 }
 
-DrawBatch* DrawList::BatchFor(const SpriteSheet* sheet, const GlyphPage* glyphs, const Rect& bounds) {
+DrawBatch* DrawList::BatchFor(const SpriteSheet* sheet, const GlyphPage* glyphs, const Rect& bounds, int density) {
     const Rect seen = bounds.Intersection(_clip);
     const auto overlaps = [&](const Rect& other) {
         return other.min.x < seen.max.x && seen.min.x < other.max.x && other.min.y < seen.max.y &&
@@ -182,7 +190,7 @@ DrawBatch* DrawList::BatchFor(const SpriteSheet* sheet, const GlyphPage* glyphs,
     DrawBatch* found = nullptr;
     for (size_t i = _batchCount; i-- > 0;) {
         DrawBatch& batch = _batches[i];
-        if (batch.sheet == sheet && batch.glyphs == glyphs) found = &batch;
+        if (batch.sheet == sheet && batch.glyphs == glyphs && batch.density == density) found = &batch;
         if (std::any_of(batch.covered.rbegin(), batch.covered.rend(), overlaps)) break;
     }
     if (!found) {
@@ -190,6 +198,7 @@ DrawBatch* DrawList::BatchFor(const SpriteSheet* sheet, const GlyphPage* glyphs,
         found = &_batches[_batchCount++];
         found->sheet = sheet;
         found->glyphs = glyphs;
+        found->density = density;
         found->vertices.clear();
         found->indices.clear();
         found->covered.clear();

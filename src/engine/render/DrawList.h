@@ -30,6 +30,7 @@ struct DrawVertex {
 struct DrawBatch {
     const SpriteSheet* sheet = nullptr;
     const GlyphPage* glyphs = nullptr;
+    int density = 1;  // Which file of the sheet: the double one also serves sprites enlarged in a single-density frame.
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;
     std::vector<Rect> covered;  // The bounds of each thing in the batch.
@@ -78,7 +79,8 @@ public:
     std::span<const DrawBatch> Batches() const { return {_batches.data(), _batchCount}; }
     Vec2 ScreenSize() const { return _screen.max; }
 
-    // Which files of the sprite sheets suit this frame: 1 or 2 texels per reference pixel.
+    // Which files of the sprite sheets suit this frame: 1 or 2 texels per reference pixel. A batch can take the double
+    // file where the single one would be enlarged.
     int Density() const { return DensityFor(_pixelScale); }
     static int DensityFor(float pixelScale) { return pixelScale > 1.1f ? 2 : 1; }
 
@@ -88,7 +90,7 @@ private:
     void AddGlyphs(const TextLayout& layout, const Affine& toScreen, float outline, Color color, Color tint);
 
     // The batch for a thing with these bounds on the screen. It is valid until the next call.
-    DrawBatch* BatchFor(const SpriteSheet* sheet, const GlyphPage* glyphs, const Rect& bounds);
+    DrawBatch* BatchFor(const SpriteSheet* sheet, const GlyphPage* glyphs, const Rect& bounds, int density = 1);
 
     // Announces a thing that fills `rect` with opaque texels in this colour, before it is added.
     void HideBehind(const Affine& toScreen, const Rect& rect, Color color);

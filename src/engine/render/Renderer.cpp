@@ -63,7 +63,7 @@ void Renderer::Draw(const DrawList& list, Color background) {
     // Changing a texture that is waiting to be drawn makes the driver finish its work first, so all uploads go ahead.
     std::vector<SDL_Texture*> textures;
     for (const DrawBatch& batch : list.Batches()) {
-        textures.push_back(batch.sheet    ? _textures->Get(*batch.sheet, list.Density())
+        textures.push_back(batch.sheet    ? _textures->Get(*batch.sheet, batch.density)
                            : batch.glyphs ? _textures->Get(*batch.glyphs)
                                           : nullptr);
     }

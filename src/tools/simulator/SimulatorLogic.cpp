@@ -53,6 +53,15 @@ SimulatorLogic::Move SimulatorLogic::WorkTowards(const Table_Merge_Data& dish) c
     return JustMerge{};
 }
 
+MergeUnit* SimulatorLogic::FindCoin() const {
+    MergeUnit* coin = nullptr;
+    _field.Merge()->IterateMergeBoard([&](MergeUnit* unit) {
+        if (unit->IsMergeReady() && unit->MergeData()->Type == E_MergeType::Coin) coin = unit;
+        return coin != nullptr;
+    });
+    return coin;
+}
+
 MergeUnit* SimulatorLogic::FindSpawner(E_MergeType type) const {
     MergeUnit* spawner = nullptr;
     _field.Merge()->IterateMergeBoard([&](MergeUnit* unit) {

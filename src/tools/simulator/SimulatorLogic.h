@@ -46,6 +46,7 @@ public:
 
     // Null when there is none.
     MergeUnit* FindSpawner(E_MergeType type) const;
+    MergeUnit* FindCoin() const;
     const MergableCombi* HintedPair() const;
 
     // The most urgent element that the units in hand do not cover; those that it covers are struck from the list.

@@ -84,6 +84,22 @@ TEST_F(DrawListTest, BatchesAreJoinedOnlyWhereThatKeepsThePicture) {
     EXPECT_EQ(_list.Batches()[2].sheet, nullptr);
 }
 
+// The single file blurs what is drawn much larger than its texels, and the double one has them. A strip stretched
+// into a fill gains nothing from it.
+TEST_F(DrawListTest, ASpriteEnlargedPastItsTexelsIsDrawnFromTheDoubleFile) {
+    struct Case {
+        float pixelScale, side;
+        int density;
+    };
+    for (const auto [pixelScale, side, density] :
+         {Case{1, 40, 1}, {1, 46, 1}, {1, 100, 2}, {1, 400, 1}, {2, 20, 2}, {2, 200, 2}}) {
+        _list.Clear({400, 400}, pixelScale);
+        _list.AddSprite(_plain, {}, {{}, {side, side}}, {});
+        ASSERT_EQ(_list.Batches().size(), 1u);
+        EXPECT_EQ(_list.Batches()[0].density, density) << pixelScale << "x, " << side;
+    }
+}
+
 TEST_F(DrawListTest, AScaleAnimationReusesItsGlyphs) {
     TextBlock text;
     text.Set("O", {});

@@ -9,6 +9,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "game/board/GameField.h"
+#include "game/board/MergeBoard.h"
+#include "game/stage/GameScene.h"
 #include "tests/playtest/Command.h"
 #include "tests/playtest/StagePlayer.h"
 #include "ui/framework/UIManager.h"
@@ -55,15 +58,20 @@ private:
     Renderer _renderer;
 };
 
-void Compare(const Census& first, const Census& last, size_t spareNodes = 0) {
+// Fails if more of anything is alive at the end than at the start. `room` gives, for a node's path, how many of it a
+// pool may hold by design.
+void Compare(const Census& first, const Census& last, const std::function<int(std::string_view)>& room = nullptr) {
     fmt::print("first: {}\nlast:  {}\n", first.Text(), last.Text());
-    if (last.nodes <= first.nodes + spareNodes && last.coroutines <= first.coroutines && last.tweens <= first.tweens &&
-        last.textures <= first.textures)
-        return;
+    std::vector<std::string> grown;
     for (const auto& [path, count] : last.nodesByPath) {
         const int before = first.nodesByPath.contains(path) ? first.nodesByPath.at(path) : 0;
-        if (count > before) fmt::print("{}: {} -> {}\n", path, before, count);
+        if (count > std::max(before, room ? room(path) : 0))
+            grown.push_back(fmt::format("{}: {} -> {}", path, before, count));
     }
+    if (grown.empty() && last.coroutines <= first.coroutines && last.tweens <= first.tweens &&
+        last.textures <= first.textures)
+        return;
+    for (const std::string& line : grown) fmt::print("{}\n", line);
     throw PlaytestFailure("more is alive than before");
 }
 
@@ -84,11 +92,11 @@ const Command SOAK_TRIPS("soak-trips", [](Playtest& game, const Arguments& argum
     Compare(first, last);
 });
 
-// soak-season MINUTES: plays the open season stage without ever leaving it. Its board and its pools take a while to
-// fill, so the end is held against the most that the first half had, with room for a few more pooled objects. One node
-// lost with each move would be several times that.
+// soak-season MINUTES: plays the open season stage without ever leaving it. Its pools take a while to fill, so the end
+// is held against the most of each kind that the first half had. The board's units alone may go on rising: their pool
+// grows to the most that were ever out at once, which the later recipes raise, up to a full board and as many again on
+// their way in or out.
 const Command SOAK_SEASON("soak-season", [](Playtest& game, const Arguments& arguments) {
-    constexpr size_t SPARE_NODES = 60;
     Observer observer(game);
     const int minutes = arguments.Integer(0);
     Census most{}, last{};
@@ -104,10 +112,21 @@ const Command SOAK_SEASON("soak-season", [](Playtest& game, const Arguments& arg
         last = observer.Count();
         if (minute >= minutes / 2) continue;
         most = {std::max(most.nodes, last.nodes), std::max(most.coroutines, last.coroutines),
-                std::max(most.tweens, last.tweens), std::max(most.textures, last.textures), last.nodesByPath};
+                std::max(most.tweens, last.tweens), std::max(most.textures, last.textures), most.nodesByPath};
+        for (const auto& [path, count] : last.nodesByPath)
+            most.nodesByPath[path] = std::max(most.nodesByPath[path], count);
     }
     fmt::print("{} moves\n", moves);
-    Compare(most, last, SPARE_NODES);
+
+    const MergeBoard& board = *GameScene::Inst->Field->Merge();
+    std::string units;
+    board.IterateMergeBoard([&](MergeUnit* unit) {
+        units = unit->GetNode()->Parent()->Path() + '/';
+        return true;
+    });
+    const int mostUnits = 2 * board.COUNT_X() * board.COUNT_Y();
+    Compare(most, last,
+            [&](std::string_view path) { return !units.empty() && path.starts_with(units) ? mostUnits : 0; });
 });
 
 }  // namespace

@@ -78,6 +78,21 @@ TEST_F(PassesTest, AThemePassGrantsItsPackageOnceAndLeavesOtherThemesLocked) {
     Run("expect Step[0]/Premium/Lock\nexpect-no Step[0]/Free/Taken\nexpect Activate");
 }
 
+// Points past the last step, or past a step that waits for its claim, fill the gauge and go no further.
+TEST_F(PassesTest, AGaugeReadsFullAtTheEndOfItsTrackAndNeverBeyondIt) {
+    StartAt(20);
+    Run("give 46001 65\ntap MonthlyPass\nawait UI_Popup_MonthlyPass\nexpect Progress/Level 30\nexpect Gauge 3/3");
+    Run("tap UI_Popup_MonthlyPass/Close\nawait-no UI_Popup_MonthlyPass\ngive 46002 10");
+    OpenThemePass(201);
+    Run("expect Gauge 5/5\ngive 46002 50\ntap UI_Popup_ThemePass/Close\nawait-no UI_Popup_ThemePass");
+    OpenThemePass(201);
+    Run("expect Gauge 7/7\ntap UI_Popup_ThemePass/Close\nawait-no UI_Popup_ThemePass");
+
+    Run("tap Season\nawait UI_Base_SeasonGame\nwait 4\ngive 46000 200");
+    OpenSeasonPass();
+    Run("tap RewardTab\nwait 0.1\nexpect Gauge 182/182");
+}
+
 TEST_F(PassesTest, SeasonMissionsPayPointsAndTheRecipeChainMovesOn) {
     EnterSeason();
     ASSERT_EQ(User().Season->GetMission().size(), 3u) << "play counts before the pass is ever opened";

@@ -1,5 +1,7 @@
 #include "ui/shop/passes/UIPopup_PassTrack.h"
 
+#include <algorithm>
+
 #include "app/PlayerPrefsManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
@@ -51,7 +53,9 @@ void UIPopup_PassTrack::EnsureRewardElements(size_t count) {
         rewardElements.emplace_back(Clone(rowTemplate, rowTemplate->GetNode()->Parent()));
 }
 
+// Points beyond the step's target wait for a claim, or there is no further step: either way the gauge is full.
 void UIPopup_PassTrack::UpdateGaugeAndSteps(int target, int points, int step) {
+    points = std::clamp(points, 0, std::max(target, 0));
     rewardGauge->SetValue(target > 0 ? static_cast<float>(points) / static_cast<float>(target) : 0);
     rewardGaugeText->SetText(Format("{0}/{1}", points, target));
     rewardStep->SetText(ToText(step));
