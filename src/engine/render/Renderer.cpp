@@ -82,7 +82,7 @@ void Renderer::Draw(const DrawList& list, Color background) {
                               static_cast<int>(batch.indices.size()), sizeof(int));
         ++_drawCalls;
     }
-    _textures->EndFrame();
+    _textures->EndFrame(list.Density());
 }
 
 void Renderer::Present() {

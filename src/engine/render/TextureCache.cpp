@@ -12,7 +12,8 @@ namespace {
 constexpr int64_t SHEET_IDLE_FRAMES = 3600;
 constexpr int64_t GLYPH_IDLE_FRAMES = 120;
 
-// Beyond this many bytes at the single density, sheets that are not on screen go early, the longest unused first.
+// Beyond this many bytes, times the square of the window's density, sheets that are not on screen go early, the
+// longest unused first. A single-density window may still load a few double sheets, and those count at their size.
 constexpr size_t SHEET_BUDGET = 72 << 20;
 
 SDL_BlendMode PremultipliedBlending() {
@@ -53,7 +54,7 @@ SDL_Texture* TextureCache::Get(const SpriteSheet& sheet, int density) {
     if (isNew) {
         if (std::optional<Pixels> pixels = Pixels::Load(sheet.FileAt(density))) {
             entry = Create(std::move(*pixels));
-            entry.bytes = static_cast<size_t>(sheet.TextureSize().x * sheet.TextureSize().y) * 4;
+            entry.bytes = static_cast<size_t>(sheet.TextureSize().x * sheet.TextureSize().y) * 4 * density * density;
         } else {
             Log::Error("{} is missing or damaged", sheet.FileAt(density));
         }
@@ -83,17 +84,17 @@ SDL_Texture* TextureCache::Get(const GlyphPage& page) {
     return entry.texture.get();
 }
 
-void TextureCache::EndFrame() {
+void TextureCache::EndFrame(int windowDensity) {
     std::erase_if(_sheets, [&](const auto& entry) { return _frame - entry.second.lastUsed > SHEET_IDLE_FRAMES; });
     std::erase_if(_glyphPages, [&](const auto& entry) { return _frame - entry.second.lastUsed > GLYPH_IDLE_FRAMES; });
-    ReleaseOverBudget();
+    ReleaseOverBudget(SHEET_BUDGET * windowDensity * windowDensity);
     ++_frame;
 }
 
-void TextureCache::ReleaseOverBudget() {
+void TextureCache::ReleaseOverBudget(size_t budget) {
     size_t bytes = 0;
     for (const auto& [key, entry] : _sheets) bytes += entry.bytes;
-    while (bytes > SHEET_BUDGET) {
+    while (bytes > budget) {
         const auto oldest =
             std::ranges::min_element(_sheets, {}, [](const auto& entry) { return entry.second.lastUsed; });
         if (oldest->second.lastUsed == _frame) return;

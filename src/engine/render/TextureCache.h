@@ -20,7 +20,8 @@ public:
     SDL_Texture* Get(const SpriteSheet& sheet, int density);
     SDL_Texture* Get(const GlyphPage& page);
 
-    void EndFrame();
+    // The window's density scales the budget, so that a sharper window may keep as many sheets.
+    void EndFrame(int windowDensity);
     int Count() const { return static_cast<int>(_sheets.size() + _glyphPages.size()); }
 
     // SDL's software renderer, the last resort, knows only straight alpha.
@@ -38,7 +39,7 @@ private:
     };
 
     Entry Create(Pixels pixels) const;
-    void ReleaseOverBudget();
+    void ReleaseOverBudget(size_t budget);
 
     SDL_Renderer* _renderer;
     bool _premultiplied;
