@@ -6,6 +6,8 @@
 
 namespace {
 
+std::string thousandsSeparator = ",";
+
 // The one or two digits of an argument's index or of a style's precision.
 std::optional<size_t> SmallNumber(std::string_view digits) {
     if (digits.empty() || digits.size() > 2 || digits.find_first_not_of("0123456789") != digits.npos) return {};
@@ -28,7 +30,10 @@ NumberStyle ParseStyle(std::string_view style) {
 std::string Finish(std::string digits, bool negative, NumberStyle style) {
     if (style.letter == 'D' && digits.size() < style.precision) digits.insert(0, style.precision - digits.size(), '0');
     if (style.letter == 'N') {
-        for (size_t at = std::min(digits.find('.'), digits.size()); at > 3;) digits.insert(at -= 3, 1, ',');
+        // Where digits are grouped by anything but a comma, the comma marks the decimals.
+        const size_t point = std::min(digits.find('.'), digits.size());
+        if (point < digits.size() && thousandsSeparator != ",") digits[point] = ',';
+        for (size_t at = point; at > 3;) digits.insert(at -= 3, thousandsSeparator);
     }
     const bool isZero = digits.find_first_of("123456789") == digits.npos;
     return negative && !isZero ? "-" + digits : digits;
@@ -68,6 +73,10 @@ std::optional<std::string> TakePlaceholder(std::string_view& pattern, std::span<
 }
 
 }  // namespace
+
+void SetThousandsSeparator(std::string_view separator) {
+    thousandsSeparator = separator;
+}
 
 std::string FormatArg::ToString(std::string_view style) const {
     if (const auto* number = std::get_if<int64_t>(&_value)) return IntegerText(*number, ParseStyle(style));

@@ -37,6 +37,10 @@ private:
 
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args);
 
+// What {0:N0} puts between groups of three digits: the device's locale sets it at start-up, and a comma stands until
+// then. Grouped by anything else, {0:N2} marks its decimals with a comma.
+void SetThousandsSeparator(std::string_view separator);
+
 // Fills a pattern that is only known at run time, such as a translated text. For patterns in code prefer fmt::format.
 //
 //     {0}           a float with at most seven significant digits, a bool as True or False, an enumeration by name

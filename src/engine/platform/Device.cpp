@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
@@ -46,7 +47,13 @@ Device::Device(const PlatformOptions& options) : _headless(options.headless), _a
         SetLocale(options.language);
     } else {
         _locale = _headless ? SystemLocale::Parse("en-US") : LocaleOfUser();
+        SetThousandsSeparator(_locale.ThousandsSeparator());
     }
+}
+
+void Device::SetLocale(std::string_view code) {
+    _locale = SystemLocale::Parse(code);
+    SetThousandsSeparator(_locale.ThousandsSeparator());
 }
 
 Reachability Device::GetReachability() const {

@@ -18,7 +18,8 @@ public:
     SystemLanguage Language() const { return _locale.language; }
     // Two capital letters, or empty when unknown.
     const std::string& Region() const { return _locale.region; }
-    void SetLocale(std::string_view code) { _locale = SystemLocale::Parse(code); }
+    // Also sets how numbers are grouped in every text.
+    void SetLocale(std::string_view code);
 
     // Whether a network is connected, which is no promise that a server answers.
     Reachability GetReachability() const;

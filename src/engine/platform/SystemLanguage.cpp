@@ -46,3 +46,31 @@ SystemLocale SystemLocale::Parse(std::string_view code) {
     if (parts[0] == "MS" && locale.region.empty()) locale.region = "MY";
     return locale;
 }
+
+std::string_view SystemLocale::ThousandsSeparator() const {
+    constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
+    switch (language) {
+        case German:
+        case Spanish:
+        case Italian:
+        case Dutch:
+        case Danish:
+        case Turkish:
+        case Vietnamese:
+            return ".";
+        case Indonesian:
+            return region == "MY" ? "," : ".";
+        case Portuguese:
+            return region == "PT" ? NO_BREAK_SPACE : ".";
+        case French:
+        case Russian:
+        case Polish:
+        case Swedish:
+        case Norwegian:
+        case Finnish:
+        case Ukrainian:
+            return NO_BREAK_SPACE;
+        default:
+            return ",";
+    }
+}

@@ -22,4 +22,7 @@ struct SystemLocale {
 
     // Reads codes such as "ja", "zh-TW", "zh-Hant" and "pt_BR.UTF-8", in either case.
     static SystemLocale Parse(std::string_view code);
+
+    // How counts in the thousands are grouped where this locale is used: "12,480", "12.480" or "12 480".
+    std::string_view ThousandsSeparator() const;
 };

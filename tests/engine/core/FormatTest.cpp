@@ -1,4 +1,5 @@
 #include "engine/core/Format.h"
+#include "engine/platform/SystemLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,24 @@ TEST(Format, StylesNumbers) {
         {INT64_MIN, "N0", "-9,223,372,036,854,775,808"},
     };
     for (const auto& [value, style, expected] : cases) EXPECT_EQ(ToText(value, style), expected);
+}
+
+TEST(Format, GroupsThousandsAsTheLocaleDoes) {
+    const std::tuple<const char*, FormatArg, const char*, const char*> cases[] = {
+        {"de-DE", 12480, "N0", "12.480"},
+        {"de-DE", 1234.5, "N2", "1.234,50"},
+        {"fr-FR", -1234567, "N0", "-1\u00A0234\u00A0567"},
+        {"pt-PT", 12480, "N0", "12\u00A0480"},
+        {"pt-BR", 12480, "N0", "12.480"},
+        {"ms", 12480, "N0", "12,480"},
+        {"id", 12480, "N0", "12.480"},
+        {"ja-JP", 1234.5, "N2", "1,234.50"},
+    };
+    for (const auto& [locale, value, style, expected] : cases) {
+        SetThousandsSeparator(SystemLocale::Parse(locale).ThousandsSeparator());
+        EXPECT_EQ(ToText(value, style), expected) << locale;
+    }
+    SetThousandsSeparator(",");
 }
 
 TEST(Format, LeavesWhatItCannotFillAndNeverReadsArgumentsAsPatterns) {
