@@ -38,6 +38,9 @@ add_test(NAME RealWindow
     COMMAND ${PROJECT_SOURCE_DIR}/tests/window/real_window.sh $<TARGET_FILE:pairfait> $<TARGET_FILE:playtest>)
 set_tests_properties(RealWindow PROPERTIES TIMEOUT 900 COST 100 SKIP_RETURN_CODE 77)
 
+add_test(NAME FullDisk COMMAND ${PROJECT_SOURCE_DIR}/tests/full_disk.sh $<TARGET_FILE:playtest>)
+set_tests_properties(FullDisk PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+
 add_test(NAME Kills COMMAND ${PROJECT_SOURCE_DIR}/tests/kills.sh $<TARGET_FILE:playtest> 12)
 set_tests_properties(Kills PROPERTIES TIMEOUT 600 COST 100 LABELS long)
 

@@ -24,6 +24,12 @@ void AnimatorHandler::SetAnimCompleteAction(Component* host, Action onComplete) 
     _completion = host->StartCoroutine(CompleteAfterState(std::move(onComplete)));
 }
 
+void AnimatorHandler::Finish() {
+    _completion.Stop();
+    _completion = {};
+    if (_animator) _animator->Finish();
+}
+
 void AnimatorHandler::SetBool(std::string_view name, bool value) {
     if (_animator && !name.empty()) _animator->SetBool(name, value);
 }

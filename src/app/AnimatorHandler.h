@@ -20,6 +20,9 @@ public:
     void SetAnimCompleteAction(Component* host, Action onComplete);
     void SetBool(std::string_view name, bool value);
 
+    // Shows the end of the animator's state at once, and drops the completion that waits, without calling it.
+    void Finish();
+
     void ListFields(FieldList& fields);
 
 private:

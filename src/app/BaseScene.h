@@ -55,7 +55,6 @@ protected:
 private:
     Task<> StartScene();
     Task<> LoadOnInit();
-    Task<> Load_Table();
     void LoadUserAccount();
     void InitUserData();
     Task<> SceneLoadProcess();

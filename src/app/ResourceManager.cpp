@@ -19,17 +19,27 @@ void ResourceManager::Init() {
     _resourceInitParent->SetActive(false);
 }
 
+// The atlases can be used at once. Their textures go up one folder a frame, so that the loading screen keeps moving,
+// while the rest of the game loads: whatever is drawn before its turn goes up when it is drawn.
 Task<> ResourceManager::LoadManagerAsync() {
     _loadedAtlases.clear();
+    std::vector<std::string> folders;
     for (E_Atlas atlas : EnumValues<E_Atlas>()) {
-        // One to a frame, so that the loading screen keeps moving.
-        co_await NextFrame();
         if (!Assets::Sprites().HasAtlas(EnumName(atlas))) continue;
-        Assets::Preload(EnumName(atlas));
+        folders.emplace_back(EnumName(atlas));
         _loadedAtlases.insert(atlas);
     }
-    for (const char* sharedArt : {"Kit", "Fx"}) Assets::Preload(sharedArt);
+    folders.insert(folders.end(), {"Kit", "Fx"});
+    _preloading = PreloadOnePerFrame(std::move(folders));
     Util::Log("[ResourceManager] Load Atlas Complete");
+    co_return;
+}
+
+Task<> ResourceManager::PreloadOnePerFrame(std::vector<std::string> folders) {
+    for (const std::string& folder : folders) {
+        co_await NextFrame();
+        Assets::Preload(folder);
+    }
 }
 
 const Sprite* ResourceManager::LoadFromAtlas(E_Atlas InAtlas, std::string_view InName) const {

@@ -54,8 +54,10 @@ public:
 
 private:
     static bool HasPrefab(std::string_view key);
+    Task<> PreloadOnePerFrame(std::vector<std::string> folders);
     Task<Handle<ResourceAsset>> Instantiate(std::string key, Node* parent, LoadCallback onLoad);
 
     std::set<E_Atlas> _loadedAtlases;
+    Task<> _preloading;
     Handle<Node> _resourceInitParent;
 };

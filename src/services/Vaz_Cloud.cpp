@@ -3,6 +3,7 @@
 #include "app/EditorUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "services/AwaitReply.h"
 #include "services/backends/Backends.h"
 #include "ui/framework/UIManager.h"
 
@@ -81,7 +82,7 @@ void Vaz_Cloud::SignIn(Credential credential, OnSignIn onComplete) {
 
 Task<> Vaz_Cloud::AwaitSignIn(Task<std::optional<CloudUser>> request, OnSignIn onComplete) {
     UIManager::ShowSmallLoading();
-    const std::optional<CloudUser> user = co_await request;
+    const std::optional<CloudUser> user = (co_await AwaitReply(*this, std::move(request))).value_or(std::nullopt);
     UIManager::CloseSmallLoading();
     Invoke(onComplete, user ? &*user : nullptr);
 }
@@ -89,7 +90,7 @@ Task<> Vaz_Cloud::AwaitSignIn(Task<std::optional<CloudUser>> request, OnSignIn o
 Task<> Vaz_Cloud::Auth_Delete(Action onSuccess, Action onFail) {
     if (!_user) co_return;
     UIManager::ShowSmallLoading();
-    const bool isDeleted = co_await _auth->DeleteCurrentUser();
+    const bool isDeleted = (co_await AwaitReply(*this, _auth->DeleteCurrentUser())).value_or(false);
     UIManager::CloseSmallLoading();
     Invoke(isDeleted ? onSuccess : onFail);
 }

@@ -1,6 +1,7 @@
 #include "services/Vaz_UserDB.h"
 
 #include "app/EditorUtil.h"
+#include "services/AwaitReply.h"
 #include "services/Vaz_Auth.h"
 #include "services/Vaz_Cloud.h"
 #include "services/backends/Backends.h"
@@ -17,7 +18,8 @@ Task<> Vaz_UserDB::LoadUserData(std::function<void(UserDataTexts)> onLoadSuccess
     if (!db) co_return Invoke(onLoadFailed, FailException::Error);
 
     UIManager::ShowSmallLoading();
-    const IDocumentStore::Snapshot document = co_await db->Get(GetCollectionName(), userId);
+    const IDocumentStore::Snapshot document =
+        (co_await AwaitReply(*this, db->Get(GetCollectionName(), userId))).value_or(IDocumentStore::Snapshot{});
     UIManager::CloseSmallLoading();
 
     using Status = IDocumentStore::Snapshot::Status;
@@ -48,7 +50,7 @@ void Vaz_UserDB::DeleteUserData(std::string userId, Action onDeleteSuccess, OnFa
 
 Task<> Vaz_UserDB::AwaitWrite(Task<bool> request, Action onSuccess, OnFailed onFailed) {
     UIManager::ShowSmallLoading();
-    const bool isDone = co_await request;
+    const bool isDone = (co_await AwaitReply(*this, std::move(request))).value_or(false);
     UIManager::CloseSmallLoading();
     if (isDone) {
         Invoke(onSuccess);

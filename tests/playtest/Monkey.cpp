@@ -25,7 +25,7 @@ constexpr int STEPS_TO_CLOSE_POPUP = 3000;
 constexpr Vec2 WINDOW_SIZES[] = {{750, 1334}, {375, 667}, {1080, 2340}, {1536, 2048}, {1920, 1080}, {400, 1200}};
 constexpr int SECONDS_AWAY[] = {5, 400, 3600, 5 * 3600, 86400, 3 * 86400, 20 * 86400};
 constexpr const char* TEXTS[] = {"Mochi", "delete", "{0} %s", "<color=#f00>", "떡볶이", " "};
-constexpr const char* FAULTS[] = {"fail", "fail", "cancel", "4"};
+constexpr const char* FAULTS[] = {"fail", "fail", "cancel", "hang", "4"};
 constexpr const char* OPERATIONS[] = {"signin.google", "signin.apple",  "auth.signin",    "auth.delete", "store.get",
                                       "store.set",     "store.delete",  "ads.load",       "ads.show",    "analytics",
                                       "attribution",   "review.launch", "review.request", "reachability"};

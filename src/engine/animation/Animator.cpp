@@ -65,6 +65,14 @@ void Animator::Restart() {
     if (IsActiveInTree()) OnEnable();
 }
 
+void Animator::Finish() {
+    if (!_isRunning) return;
+    for (auto& [index, layer] : _layers) {
+        if (layer.state && !layer.state->loop) layer.time = std::max(layer.time, layer.state->length);
+    }
+    Advance(0);
+}
+
 void Animator::SetEnabled(bool enabled) {
     _animates = enabled;
     if (_animates && IsActiveInTree()) Start();

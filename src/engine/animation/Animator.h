@@ -42,6 +42,9 @@ public:
     // As if it had been hidden and shown again.
     void Restart();
 
+    // Shows at once the end of each layer's state, and goes on from there. A looping state plays on where it is.
+    void Finish();
+
     // A disabled animator leaves its nodes as they are.
     bool IsEnabled() const { return _animates; }
     void SetEnabled(bool enabled);

@@ -50,6 +50,12 @@ void UIBase::CloseWhenOpened() {
     CloseUI();
 }
 
+void UIBase::FinishOpening() {
+    if (_uiState != E_UIState::OpenStart) return;
+    _uiAnimator.Finish();
+    SetUIState(E_UIState::Opened);
+}
+
 void UIBase::AutoCloseUI(float seconds) {
     StartCoroutine(CloseAfter(seconds));
 }

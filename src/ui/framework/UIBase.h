@@ -28,6 +28,9 @@ public:
     // For a screen that finds, while opening, that it has nothing to show.
     void CloseWhenOpened();
 
+    // For a screen that opens out of sight, behind the loading screen: it stands opened at once, in its final pose.
+    void FinishOpening();
+
     void AutoCloseUI(float seconds);
     void SetUIState(E_UIState state);
 

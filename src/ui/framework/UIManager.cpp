@@ -49,6 +49,18 @@ void UIManager::OnSceneLoadEnd() {
 }
 
 Task<Handle<UIBase>> UIManager::ShowUI(ShowRequest request) {
+    const Handle<UIBase> screen = co_await PlaceUI(request, false);
+    if (!screen) co_return nullptr;
+    screen->OpenUI(std::move(request.params), std::move(request.onClose), std::move(request.onOpen));
+    Invoke(request.onOpenGet, screen);
+    co_return screen;
+}
+
+Task<Handle<UIBase>> UIManager::PreparePopupUI(std::string name, E_UIDir folder) {
+    return PlaceUI({std::move(name), folder, E_UICanvas::UI, POPUP_LAYER}, true);
+}
+
+Task<Handle<UIBase>> UIManager::PlaceUI(ShowRequest request, bool hidesNew) {
     const Handle<UICanvas> canvas = GetCanvas(request.canvas);
     if (!canvas) co_return nullptr;
     const auto isWanted = [&request](UIBase* screen) {
@@ -66,12 +78,10 @@ Task<Handle<UIBase>> UIManager::ShowUI(ShowRequest request) {
             screen->GetNode()->Destroy();
             co_return nullptr;
         }
+        if (hidesNew) screen->SetActive(false);
         canvas->AddUI(screen, request.name, request.layer);
     }
-
     if (request.isFullSize) screen->MakeFullUI();
-    screen->OpenUI(std::move(request.params), std::move(request.onClose), std::move(request.onOpen));
-    Invoke(request.onOpenGet, screen);
     co_return screen;
 }
 

@@ -98,6 +98,10 @@ public:
         return Show<T>({name, folder, E_UICanvas::Static, static_cast<int>(layer), params, onClose}, onOpenGet);
     }
 
+    // Loads a screen of the popup layer and registers it without opening it, for a scene that opens it with OpenUI once
+    // its loading screen has gone. A screen that was registered before is only moved to that layer.
+    Task<Handle<UIBase>> PreparePopupUI(std::string name, E_UIDir folder);
+
     // Requests for one name that overlap share one instance.
     Task<Handle<UIBase>> LoadBaseUI(std::string name, E_UIDir folder, Handle<Node> parent);
 
@@ -203,6 +207,8 @@ private:
         co_return static_cast<T*>(screen.Get());
     }
 
+    // Finds or loads the screen, and puts it on its canvas and layer. `hidesNew` keeps one that was loaded hidden.
+    Task<Handle<UIBase>> PlaceUI(ShowRequest request, bool hidesNew);
     UIBase* FindUI(const std::string& name, E_UICanvas canvas) const;
     Task<Handle<Node>> LoadFieldNode(std::string name, int layer, Vec2 worldPosition);
     bool Enqueue(ShowRequest request, E_Content content);

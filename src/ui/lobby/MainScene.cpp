@@ -53,14 +53,18 @@ Task<bool> MainScene::LoadSceneAsync() {
 
     Assets::Preload("Shop");
     ThemeIndex = UserDataManager::Inst->Stage->GetCurrentTheme();
-    LobbyUI = co_await UIManager::Inst->ShowBaseUI<UIBase_Main_Lobby>("UI_Base_Main_Lobby", E_UIDir::Main,
-                                                                      E_UICanvas::Field, {{"ThemeIndex", ThemeIndex}});
-    TopUI = co_await UIManager::Inst->ShowPopupUI("UI_Base_Main_Top", E_UIDir::Main);
-    BottomUI = co_await UIManager::Inst->ShowPopupUI("UI_Base_Main_Bottom", E_UIDir::Main);
-    co_await UIManager::Inst->ShowBaseUI("UI_Popup_Main_Test", E_UIDir::Test, E_UICanvas::UI);
-
-    // The show step begins by closing the bars, which they ignore while they are still opening.
-    co_await Until([this] { return !TopUI->IsBusy() && !BottomUI->IsBusy(); });
+    // Loaded side by side, which spares the player a frame for each.
+    const Task<Handle<UIBase_Main_Lobby>> lobby = UIManager::Inst->ShowBaseUI<UIBase_Main_Lobby>(
+        "UI_Base_Main_Lobby", E_UIDir::Main, E_UICanvas::Field, {{"ThemeIndex", ThemeIndex}});
+    const Task<Handle<UIBase>> top = UIManager::Inst->PreparePopupUI("UI_Base_Main_Top", E_UIDir::Main);
+    const Task<Handle<UIBase>> bottom = UIManager::Inst->PreparePopupUI("UI_Base_Main_Bottom", E_UIDir::Main);
+    const Task<Handle<UIBase>> test = UIManager::Inst->ShowBaseUI("UI_Popup_Main_Test", E_UIDir::Test, E_UICanvas::UI);
+    LobbyUI = co_await lobby;
+    TopUI = co_await top;
+    BottomUI = co_await bottom;
+    co_await test;
+    // The bars open once the loading screen has gone; nobody would see the main screen's opening.
+    if (LobbyUI) LobbyUI->FinishOpening();
     co_return true;
 }
 
@@ -92,7 +96,7 @@ void MainScene::OnOffAllUI(bool isOn) {
     for (UIBase* bar : {TopUI, BottomUI}) {
         if (isOn) {
             bar->OpenUI();
-        } else {
+        } else if (bar->IsOpened()) {
             bar->CloseUI();
         }
     }

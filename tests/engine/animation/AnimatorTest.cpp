@@ -78,6 +78,22 @@ TEST_F(AnimatorTest, TriggerWaitsForItsStateUnlessReset) {
     }
 }
 
+TEST_F(AnimatorTest, FinishingShowsTheEndAtOnceAndGoesOnFromThere) {
+    animator->Finish();
+    EXPECT_EQ(panel->LocalScale().x, 1);
+    EXPECT_EQ(panel->AnchoredPosition(), Vec2(5, 5));
+
+    animator->SetInteger("Reward", 1);
+    Step();
+    ASSERT_EQ(animator->CurrentStateName(), "Pop");
+    animator->Finish();
+    EXPECT_EQ(animator->CurrentStateName(), "Glow");
+    animator->Finish();
+    Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Glow") << "a loop has no end";
+    EXPECT_LT(root->Find("Lock")->GetComponent<Image>()->GetColor().a, 0.1f);
+}
+
 TEST_F(AnimatorTest, AnotherLayerDoesNotCutTheOpeningShort) {
     EXPECT_FALSE(root->Find("Skull")->IsActiveSelf());
     animator->SetTrigger("Hard");

@@ -161,6 +161,22 @@ TEST_F(AccountPopupsTest, AFailedSaveTakesItsStampBack) {
     EXPECT_EQ(TimeManager::Inst->GetLastDBSaveTime(), stamp);
 }
 
+// The small loading indicator covers every screen while a request waits, so one that is never answered must fail.
+TEST_F(AccountPopupsTest, ACloudRequestThatIsNeverAnsweredFailsAndFreesTheScreens) {
+    StartSignedIn(10);
+    Run("tap Save/Button\nawait Message\nawait-no Message");
+    const DateTime stamp = TimeManager::Inst->GetLastDBSaveTime();
+    for (const std::string request : {"store.set", "store.get"}) {
+        SCOPED_TRACE(request);
+        Run("fault " + request + " hang\ntap " + (request == "store.set" ? "Save" : "Load") + "/Button\nwait 10");
+        Run("expect UI_Common_SmallLoading\nawait Message 10\nexpect Message fail\nawait-no Message");
+        Run("expect-no UI_Common_SmallLoading\nfault " + request + " clear");
+    }
+    EXPECT_EQ(TimeManager::Inst->GetLastDBSaveTime(), stamp);
+    EXPECT_EQ(Level(), 10);
+    Run("tap UI_Popup_Main_Account/Close\nawait-no UserId");
+}
+
 TEST_F(AccountPopupsTest, DeletionNeedsTheWordAndTheSameAccount) {
     StartSignedIn(10);
     Run(R"(tap Delete

@@ -20,7 +20,7 @@ protected:
     void BeginArrival(Params arrival) {
         const Handle<MainScene> previous = MainScene::Inst;
         SceneMoveManager::Inst->MoveScene(SceneMoveManager::E_SceneType::Main, std::move(arrival));
-        game->Await([&] { return !previous && IsShown("UI_Base_Main_Bottom"); }, "the lobby");
+        game->Await([&] { return !previous && IsShown("UI_Base_Main_Lobby"); }, "the lobby");
         game->Await([] { return !IsShown("UI_Popup_Common_Loading"); }, "the loading popup to go");
     }
 
