@@ -48,8 +48,9 @@ void GameScene::OpenParam() {
 }
 
 void GameScene::SetTestSettings() {
+    // On the base layer, so that every popup and its dim covers the developer's buttons.
     if (ManagerRoot::IsCheat() && !ManagerRoot::IS_SIMULATOR)
-        UIManager::Inst->ShowOverlayUI("UI_Base_Game_Test", E_UIDir::Test);
+        UIManager::Inst->ShowBaseUI("UI_Base_Game_Test", E_UIDir::Test, E_UICanvas::UI);
     ManagerRoot::Inst->LoadGameType();
 }
 

@@ -24,13 +24,22 @@ bool IsSettled(std::string_view target) {
     });
 }
 
+// A text's letters as they are drawn, in reference pixels: shrunk to fit its box, and scaled with its node.
+float DrawnTextSize(const Node& node, Text& text) {
+    const Affine toScreen = Camera::WorldToScreen() * node.WorldTransform();
+    return text.Block().FittedSize(node.Size()) * toScreen.yAxis.Length() / Screen::PixelScale();
+}
+
 void PrintTree(const Node& node, int depth) {
     const Rect world = node.WorldRect();
     const Vec2 corner = Camera::WorldToScreenPoint({world.min.x, world.max.y});
     const Vec2 size = Camera::WorldToScreen().Vector(world.Size()) / Screen::PixelScale();
     fmt::print("{:{}}{} {:.0f},{:.0f} {:.0f}x{:.0f}", "", depth * 2, node.Name(), corner.x / Screen::PixelScale(),
                (Screen::Size().y - corner.y) / Screen::PixelScale(), size.x, size.y);
-    if (const Text* text = node.GetComponent<Text>()) fmt::print(" \"{}\"", text->GetText());
+    if (Text* text = node.GetComponent<Text>()) {
+        fmt::print(" \"{}\"", text->GetText());
+        if (!text->GetText().empty()) fmt::print(" {:.1f}px", DrawnTextSize(node, *text));
+    }
     if (const Image* image = node.GetComponent<Image>(); image && image->GetSprite()) {
         fmt::print(" [{}]", image->GetSprite()->name);
     }
