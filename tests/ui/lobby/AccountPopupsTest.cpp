@@ -177,6 +177,23 @@ TEST_F(AccountPopupsTest, ACloudRequestThatIsNeverAnsweredFailsAndFreesTheScreen
     Run("tap UI_Popup_Main_Account/Close\nawait-no UserId");
 }
 
+// Once the player has been told that a request failed, its reply must change nothing when it comes after all.
+TEST_F(AccountPopupsTest, AReplyAfterTheTimeOutIsDropped) {
+    StartAt(10);
+    Run("fault auth.signin 20");
+    SignIn();
+    Run("await Message 16\nexpect Message fail\nawait-no Message\nwait 10");
+    EXPECT_EQ(Vaz_Auth::Inst->GetUID(), "");
+
+    Run("fault auth.signin clear\ntap Google\nawait Mochi\ntap Mochi\nawait UserId");
+    document = LocalServer::Folder() / "documents/users" / (Vaz_Auth::Inst->GetUID() + ".json");
+    Run("tap Save/Button\nawait Message\nawait-no Message\ngive Coin 5\nfault store.set 20\ntap Save/Button");
+    Run("await Message 16\nexpect Message fail\nawait-no Message");
+    const nlohmann::json before = Document();
+    Run("wait 10");
+    EXPECT_EQ(Document(), before);
+}
+
 TEST_F(AccountPopupsTest, DeletionNeedsTheWordAndTheSameAccount) {
     StartSignedIn(10);
     Run(R"(tap Delete
