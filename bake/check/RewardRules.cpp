@@ -99,10 +99,14 @@ size_t SeasonPoints(TableCheck& check, int32_t theme) {
     constexpr int DAYS_IN_MONTH[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const Table_Theme_Data* season = check.Tables().Theme.Find(theme);
     if (!season) return 0;
+    // A term that ends before it starts runs over the new year.
+    const bool wraps = season->TermEnd < season->TermStart;
     size_t days = 0;
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= DAYS_IN_MONTH[month - 1]; ++day) {
-            days += season->TermStart <= month * 100 + day && month * 100 + day <= season->TermEnd;
+            const bool fromStart = season->TermStart <= month * 100 + day;
+            const bool toEnd = month * 100 + day <= season->TermEnd;
+            days += wraps ? fromStart || toEnd : fromStart && toEnd;
         }
     }
     const auto firstAmount = [&](const Table_SeasonPassMission_Data& mission) {

@@ -187,6 +187,13 @@ TEST(CheckTablesTest, NamesTheFileLineAndFieldOfEachMistake) {
     ExpectFindings(DAMAGES, false);
 }
 
+// A season may run over the new year: its pass is then paid on the days at both ends of the calendar.
+TEST(CheckTablesTest, ASeasonOverTheNewYearIsPaidForEveryDayOfItsTerm) {
+    const Outcome outcome = Check({"Theme", "701", "TermStart", "1001"});
+    EXPECT_THAT(outcome.findings, Contains(HasSubstr("seasons")));
+    EXPECT_THAT(outcome.findings, testing::Not(Contains(HasSubstr("its season's missions pay"))));
+}
+
 TEST(CheckTablesTest, FindsNothingInWhatTheGamesRowsShow) {
     EXPECT_THAT(Check({}, true).findings, testing::IsEmpty());
 }
