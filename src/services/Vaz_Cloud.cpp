@@ -66,7 +66,7 @@ void Vaz_Cloud::Auth_Google(std::string googleIdToken, OnSignIn onComplete) {
 
 void Vaz_Cloud::Auth_Apple_AOS(OnSignIn onComplete) {
     if (!_auth) return Invoke(onComplete, nullptr);
-    AwaitSignIn(_auth->SignInWithProvider(ProviderId::APPLE), std::move(onComplete));
+    AwaitSignIn(_auth->SignInWithProvider(ProviderId::APPLE), std::move(onComplete), true);
 }
 
 void Vaz_Cloud::Auth_Apple_IOS(std::string appleIdToken, std::string rawNonce, std::string accessToken,
@@ -80,9 +80,10 @@ void Vaz_Cloud::SignIn(Credential credential, OnSignIn onComplete) {
     AwaitSignIn(_auth->SignInWithCredential(std::move(credential)), std::move(onComplete));
 }
 
-Task<> Vaz_Cloud::AwaitSignIn(Task<std::optional<CloudUser>> request, OnSignIn onComplete) {
+Task<> Vaz_Cloud::AwaitSignIn(Task<std::optional<CloudUser>> request, OnSignIn onComplete, bool asksPlayer) {
     UIManager::ShowSmallLoading();
-    const std::optional<CloudUser> user = (co_await AwaitReply(*this, std::move(request))).value_or(std::nullopt);
+    const std::optional<CloudUser> user =
+        asksPlayer ? co_await request : (co_await AwaitReply(*this, std::move(request))).value_or(std::nullopt);
     UIManager::CloseSmallLoading();
     Invoke(onComplete, user ? &*user : nullptr);
 }

@@ -38,7 +38,9 @@ private:
     void AuthStateChanged();
     Task<> ActivateRemote();
     void SignIn(Credential credential, OnSignIn onComplete);
-    Task<> AwaitSignIn(Task<std::optional<CloudUser>> request, OnSignIn onComplete);
+    // `asksPlayer`: the request shows the provider's own screens, where the player may take as long as they like and
+    // can always cancel, so it is not given up on.
+    Task<> AwaitSignIn(Task<std::optional<CloudUser>> request, OnSignIn onComplete, bool asksPlayer = false);
 
     Handle<ICloudAuth> _auth;
     std::optional<CloudUser> _user;

@@ -88,6 +88,16 @@ TEST_F(AccountTest, BothAppleRoadsReachTheSameUser) {
     EXPECT_EQ(Heard(), Texts{"fail"});
 }
 
+// The time the player takes over the provider's own chooser is not a server's silence.
+TEST_F(AccountTest, ASlowChoiceOfAccountStillSignsIn) {
+    Start();
+    Vaz_Auth::Inst->Login(Apple, Note("in"), Note("fail"));
+    Run("await UI_Popup_Local_Account\nwait 20");
+    EXPECT_EQ(heard, Texts{});
+    Pick("Clover");
+    EXPECT_EQ(Heard(), Texts{"in"});
+}
+
 TEST(LocalIdentityProviderTest, ATokenIsGoodOnceForItsProviderAndNonce) {
     LocalIdentityProvider provider;
     const auto issue = [&] { return provider.Issue(ProviderId::APPLE, "mochi", Sha256("raw")); };
