@@ -40,17 +40,20 @@ Task<> SceneRoot::StartScene() {
 }
 
 Task<> SceneRoot::LoadOnInit() {
-    // The published tables download while the services and managers start.
-    const Task<> download = EditorUtil::IsEditor() ? Task<>() : Vaz_CDN::Inst->LoadTableData();
     co_await ManagerRoot::Load();
     UserDataManager::Inst->Goods->SetupGoodsCheckDelegate();
-    co_await download;
-    TableManager::LoadAll(EditorUtil::IsEditor() || Vaz_CDN::Inst->IsTableForceResources);
+    co_await Load_Table();
     ColorManager::InitLocal();
     PlayerPrefsManager::Inst->LoadInitSettings();
     LoadUserAccount();
     SoundManager::Inst->InitSoundManager();
     UIManager::Inst->Reddot->UpdateAll();
+}
+
+Task<> SceneRoot::Load_Table() {
+    if (EditorUtil::IsEditor()) co_return TableManager::LoadAll(true);
+    co_await Vaz_CDN::Inst->LoadTableData();
+    TableManager::LoadAll(Vaz_CDN::Inst->IsTableForceResources);
 }
 
 void SceneRoot::LoadUserAccount() {

@@ -55,6 +55,7 @@ protected:
 private:
     Task<> StartScene();
     Task<> LoadOnInit();
+    Task<> Load_Table();
     void LoadUserAccount();
     void InitUserData();
     Task<> SceneLoadProcess();
