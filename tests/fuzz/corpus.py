@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Makes the fuzzers' first inputs from the game's own files.
+
+Usage: corpus.py BUILD OUT. BUILD is an ordinary build with its baked data; a short played save and a published
+table set are made in OUT/work. Each fuzzer's inputs go to OUT/<fuzzer>/.
+"""
+
+import io
+import json
+import pathlib
+import re
+import subprocess
+import sys
+import zipfile
+
+root = pathlib.Path(__file__).resolve().parents[2]
+build, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+work = out / "work"
+work.mkdir(parents=True, exist_ok=True)
+
+
+def put(fuzzer, name, data):
+    folder = out / fuzzer
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data if isinstance(data, bytes) else data.encode())
+
+
+# A save of a player who has had the lessons and signed in, and a published table set.
+home = work / "home"
+if not (home / "prefs.json").exists():
+    subprocess.run([build / "playtest", "--home", home, root / "tests/journeys/cloud_save.play"], check=True,
+                   stdout=subprocess.DEVNULL)
+cloud = work / "cloud"
+if not (cloud / "Table").exists():
+    subprocess.run([build / "bake", "--assets", root / "assets", "--out", work / "data", "--publish", cloud],
+                   check=True, stdout=subprocess.DEVNULL)
+
+# Tables: the first byte picks the table, in load order; the small files only, so that inputs stay short.
+names = ["Config_Setting"] + re.findall(r"DO\((\w+)\)", (root / "src/data/tables/TableList.h").read_text())
+tables = build / "data/Table"
+for index, name in enumerate(names):
+    data = (tables / f"{name}.txt").read_bytes()
+    if len(data) <= 8192:
+        put("TableBinaryFuzz", name, bytes([index]) + data)
+
+# Archives: the published set, and small ones of both kinds of entry.
+for archive in (cloud / "Table").glob("*.zip"):
+    put("TableArchiveFuzz", "published.zip", archive.read_bytes())
+for method in (zipfile.ZIP_STORED, zipfile.ZIP_DEFLATED):
+    packed = io.BytesIO()
+    with zipfile.ZipFile(packed, "w", method) as archive:
+        for name in ("AdBank", "DailyBonus"):
+            archive.writestr(f"{name}.txt", (tables / f"{name}.txt").read_bytes())
+    put("TableArchiveFuzz", f"small-{method}.zip", packed.getvalue())
+
+for record in (cloud / "Table").glob("*.json"):
+    put("TableVersionFuzz", "published.json", record.read_bytes())
+
+prefs = (home / "prefs.json").read_text()
+put("PreferencesFuzz", "played.json", prefs)
+put("PreferencesFuzz", "numbers.json", '{"a": 1, "b": -2.5, "c": "text", "d": 2147483647}')
+
+# Records: the first byte picks the part, in the order of the harness.
+keys = ["UserAccount", "Bank", "CondPackage", "UserCostume", "UserGoods", "Mission", "MonthReward", "UserSeason",
+        "Shop", "ThemeReward", "Timer", "UserUpgrade"]
+values = json.loads(prefs)
+for index, key in enumerate(keys):
+    if key in values:
+        put("StoredRecordFuzz", key, bytes([index]) + values[key].encode())
+
+for document in (home / "server").rglob("*.json"):
+    put("CloudDocumentFuzz", document.name, document.read_bytes())
+put("CloudDocumentFuzz", "remote_config.json", '{"Game_Version_Update_AOS": "1.0.0", "RewardAdLevelTime1": 30}')
+
+put("SettingsFuzz", "settings.json", json.dumps({"platform": "Android", "debugBuild": True, "networkTimePort": 123,
+                                                  "simulatorMergeSpeed": 1.5, "serverFolder": "server"}))
