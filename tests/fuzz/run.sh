@@ -19,7 +19,7 @@ run() {
         -artifact_prefix="$fuzz_build/findings/$name/" "$fuzz_build/corpus/$name" \
         >"$fuzz_build/logs/$name.log" 2>&1 || true
     # A job's output goes to fuzz-N.log in the working folder.
-    grep -h "stat::number_of_executed_units\|Broken\|ERROR\|SUMMARY" "$fuzz_build"/logs/"$name".log fuzz-*.log \
+    grep -h "stat::number_of_executed_units\|Broken\|ERROR\|SUMMARY" fuzz-*.log \
         2>/dev/null | sed "s/^/$name: /" || true
 }
 
