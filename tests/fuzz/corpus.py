@@ -74,3 +74,27 @@ put("CloudDocumentFuzz", "remote_config.json", '{"Game_Version_Update_AOS": "1.0
 
 put("SettingsFuzz", "settings.json", json.dumps({"platform": "Android", "debugBuild": True, "networkTimePort": 123,
                                                   "simulatorMergeSpeed": 1.5, "serverFolder": "server"}))
+
+for name, stamp in [("stamp", "2027-03-10 12:00:07"), ("day-first", "10/03/2027"), ("dotted", "2027.03.10 12:00:00"),
+                    ("round-trip", "2027-03-10T00:00:00"), ("offset", "2026-03-01T09:30:00.25+09:00")]:
+    put("StoredTimeFuzz", name, stamp)
+
+# Dictionaries for the JSON readers: the language's tokens, extreme numbers, and the names that the readers know.
+tokens = ["{", "}", "[", "]", ":", ",", '"', "true", "false", "null", "-1", "0", "2147483647", "2147483648",
+          "-2147483649", "1.5", "1e38", "1e39", "1e300", "-0", "\\u0000", "\\ud800"]
+
+
+def dictionary(fuzzer, names):
+    entries = tokens + [f'"{name}"' for name in names]
+    (out / f"{fuzzer}.dict").write_text("".join(f"{json.dumps(entry)}\n" for entry in entries))
+
+
+records = root / "src/userdata/records"
+fields = {name.strip() for text in (records.glob("*.h")) for group in re.findall(r"RECORD_FIELDS\(([^)]*)\)",
+                                                                                   text.read_text())
+          for name in group.split(",") if name.strip() != "..."}
+dictionary("StoredRecordFuzz", sorted(fields))
+dictionary("PreferencesFuzz", keys)
+dictionary("CloudDocumentFuzz", ["Game_Version_Update_AOS", "RewardAdLevelTime1"])
+dictionary("TableVersionFuzz", ["MinAppVersion", "FileVersion", "Date", "Date_String"])
+dictionary("SettingsFuzz", re.findall(r"SETTING\((\w+)\)", (root / "src/app/Settings.cpp").read_text()))

@@ -15,8 +15,10 @@ mkdir -p "$fuzz_build/findings" "$fuzz_build/logs"
 run() {
     local name=$1
     mkdir -p "$fuzz_build/findings/$name"
+    local dictionary=()
+    [[ -f $fuzz_build/corpus/$name.dict ]] && dictionary=(-dict="$fuzz_build/corpus/$name.dict")
     nice -n 10 "$fuzz_build/fuzz/$name" -max_total_time="$seconds" -jobs=1 -workers=1 -print_final_stats=1 \
-        -artifact_prefix="$fuzz_build/findings/$name/" "$fuzz_build/corpus/$name" \
+        "${dictionary[@]}" -artifact_prefix="$fuzz_build/findings/$name/" "$fuzz_build/corpus/$name" \
         >"$fuzz_build/logs/$name.log" 2>&1 || true
     # A job's output goes to fuzz-N.log in the working folder.
     grep -h "stat::number_of_executed_units\|Broken\|ERROR\|SUMMARY" fuzz-*.log \
