@@ -31,4 +31,5 @@ for name in "${fuzzers[@]}"; do
     (mkdir -p "logs/$name.work" && cd "logs/$name.work" && run "$name") &
 done
 wait
-ls -R findings
+found=$(find findings -type f)
+echo "${found:-Nothing found.}"
