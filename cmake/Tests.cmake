@@ -20,7 +20,7 @@ target_precompile_headers(driver REUSE_FROM precompiled)
 add_program(playtest SOURCES tests/playtest/main.cpp WHOLE driver game tables engine)
 
 sources_under(game_test_sources tests)
-list(FILTER game_test_sources EXCLUDE REGEX "/tests/(engine|playtest)/")
+list(FILTER game_test_sources EXCLUDE REGEX "/tests/(engine|playtest|fuzz)/")
 add_tests(game_tests SOURCES ${game_test_sources} WHOLE driver game tables engine LIBRARIES baking)
 
 # Journeys under long/ run only in CI.

@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -78,7 +79,8 @@ void Read(std::string_view key, const nlohmann::json& json, Texts& values) {
 }
 
 void Read(std::string_view key, const nlohmann::json& json, float& value) {
-    Require(json.is_number(), key, "a number");
+    // A double beyond a float's range would become infinite.
+    Require(json.is_number() && std::isfinite(json.get<float>()), key, "a number");
     value = json;
 }
 

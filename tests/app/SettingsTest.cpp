@@ -33,6 +33,7 @@ TEST(Settings, ABadFileSaysWhatIsWrong) {
         {R"({"platform": "apple"})", "GOOGLE, APPLE"},
         {R"({"networkTimePort": 4294967419})", "whole number"},
         {R"({"networkTimePort": 70000})", "65535"},
+        {R"({"simulatorMergeSpeed": 1e300})", "\"simulatorMergeSpeed\" must be a number"},
     };
     for (const auto& test : cases) {
         const std::string error = ErrorOf([&] { Settings::Parse(test.first); });
