@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 struct FontFace;
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct cairo_path cairo_path_t;
 
 // One texture's worth of glyphs. Glyphs are only ever added, so a renderer uploads those that it has not seen.
 struct GlyphPage {
@@ -48,6 +52,11 @@ public:
         Rect place;  // In pixels from the pen's position, y down.
     };
 
+    GlyphAtlas() = default;
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+    ~GlyphAtlas();
+
     const Image& Get(const Key& key);
 
     // Call between frames: starts afresh once old sizes and languages have filled too many pages.
@@ -57,6 +66,14 @@ private:
     struct KeyHash {
         size_t operator()(const Key& key) const;
     };
+    // A glyph's contours at the shaping size, shared by all its sizes, outlines and phases.
+    struct Contours {
+        std::unique_ptr<cairo_path_t, void (*)(cairo_path_t*)> path{nullptr, nullptr};
+        Rect bounds;
+    };
+    struct ContoursHash {
+        size_t operator()(const std::pair<FontFace*, uint32_t>& glyph) const;
+    };
     struct Shelf {
         int y = 0;
         int height = 0;
@@ -64,11 +81,18 @@ private:
     };
 
     Image Paint(const Key& key);
+    const Contours& ContoursOf(FontFace* face, uint32_t index);
     GlyphPage::Area Reserve(int width, int height);
+    void AddPage();
+    void ReleaseCanvas();
 
     std::unordered_map<Key, Image, KeyHash> _images;
     std::vector<std::unique_ptr<GlyphPage>> _pages;
+    std::unordered_map<std::pair<FontFace*, uint32_t>, Contours, ContoursHash> _contours;
     std::vector<Shelf> _shelves;  // Of the last page.
+    // Paints into the last page, kept from glyph to glyph because making them costs as much as a small glyph.
+    cairo_surface_t* _surface = nullptr;
+    cairo_t* _canvas = nullptr;
     size_t _pagesAllowed = 1;
     bool _justEmptied = false;
 };
