@@ -72,13 +72,12 @@ public:
     UserDataEvent SaveAllEvent;
     UserDataLoadEvent ParseAllEvent;
 
-private:
     struct PartEntry {
         StoredPart* part;
         const char* localKey;
         const char* cloudField;
     };
 
-    // In load order.
+    // The parts that are stored, in load order.
     std::vector<PartEntry> StoredParts() const;
 };

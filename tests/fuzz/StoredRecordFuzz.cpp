@@ -3,39 +3,20 @@
 // the same record.
 
 #include "tests/fuzz/Fuzz.h"
-#include "userdata/UserData_Account.h"
-#include "userdata/UserData_Bank.h"
-#include "userdata/UserData_CondPackage.h"
-#include "userdata/UserData_Costume.h"
-#include "userdata/UserData_Goods.h"
-#include "userdata/UserData_Mission.h"
-#include "userdata/UserData_MonthReward.h"
-#include "userdata/UserData_Season.h"
-#include "userdata/UserData_Shop.h"
-#include "userdata/UserData_ThemeReward.h"
-#include "userdata/UserData_Time.h"
-#include "userdata/UserData_Upgrade.h"
+#include "userdata/UserDataManager.h"
 
 namespace {
 
-std::vector<std::unique_ptr<StoredPart>> parts;
+// Owns the parts; nothing else of the game is started.
+std::unique_ptr<UserDataManager> manager;
+std::vector<StoredPart*> parts;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz::Quiet();
-    parts.push_back(std::make_unique<UserData_Account>());
-    parts.push_back(std::make_unique<UserData_Bank>());
-    parts.push_back(std::make_unique<UserData_CondPackage>());
-    parts.push_back(std::make_unique<UserData_Costume>());
-    parts.push_back(std::make_unique<UserData_Goods>());
-    parts.push_back(std::make_unique<UserData_Mission>());
-    parts.push_back(std::make_unique<UserData_MonthReward>());
-    parts.push_back(std::make_unique<UserData_Season>());
-    parts.push_back(std::make_unique<UserData_Shop>());
-    parts.push_back(std::make_unique<UserData_ThemeReward>());
-    parts.push_back(std::make_unique<UserData_Time>());
-    parts.push_back(std::make_unique<UserData_Upgrade>());
+    manager = std::make_unique<UserDataManager>();
+    for (const UserDataManager::PartEntry& entry : manager->StoredParts()) parts.push_back(entry.part);
     return 0;
 }
 
