@@ -121,12 +121,10 @@ bool MainScene::ShootEffects() {
     bool isWon = false;
     TryGetParam("IsMainGameSuccess", isWon);
     if (isWon && TutorialManager::Inst->IsClearTutorialContents(E_Content::PiggyBank)) {
-        LobbyUI->ShowPiggyBankEarnEffect();
-        hasFlown = true;
+        hasFlown |= LobbyUI->ShowPiggyBankEarnEffect();
     }
     if (IsADWatched && TutorialManager::Inst->IsClearTutorialContents(E_Content::AdBank)) {
-        LobbyUI->ShowADBankEarnEffect();
-        hasFlown = true;
+        hasFlown |= LobbyUI->ShowADBankEarnEffect();
     }
     return hasFlown;
 }

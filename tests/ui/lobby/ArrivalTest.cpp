@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/TimeManager.h"
+#include "app/Util.h"
 #include "data/DefineUtil.h"
 #include "data/RewardInfo.h"
 #include "data/TableManager.h"
@@ -10,6 +11,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopup.h"
 #include "ui/framework/goods/EarnGoods.h"
+#include "ui/lobby/home/UIBase_Main_Lobby.h"
 #include "userdata/UserData_CondPackage.h"
 #include "userdata/UserData_Goods.h"
 #include "userdata/UserData_MonthReward.h"
@@ -135,6 +137,33 @@ TEST_F(ArrivalTest, ANewDecorationShowsAloneOnceBeforeTheRewardsFly) {
     Run("wait 3");
     BeginArrival(afterWin);
     Run("expect Start\nexpect Parasol\nexpect-no Parasol/Sparkles");
+}
+
+TEST_F(ArrivalTest, ABankIconLandsOnItsButtonInTheClosedTrayAndABankWithoutOneFliesNothing) {
+    StartAt(30);
+    Run("pref LobbyVIPCount 0\npref LobbyADWatchCount 0");
+    BeginArrival({{"GameType", E_GameType::Main}, {"IsMainGameSuccess", true}});
+    Run("await Start\nexpect BankTray");
+    const std::vector<EarnGoods*> flying = World::FindAll<EarnGoods>();
+    ASSERT_EQ(flying.size(), 1u);
+    const Handle<EarnGoods> icon = flying.front();
+    Node* piggyBank = Target::FindAll("PiggyBank").at(0);
+    game->Await([&] { return !icon->IsActiveSelf(); }, "the icon to land");
+    EXPECT_LT(Distance(icon->GetNode()->Position(), Util::FindChild(piggyBank, "CENTER")->Position()), 0.01f);
+    game->Wait(0.1f);
+    EXPECT_GT(piggyBank->LocalRotation(), 0) << "the button shakes";
+
+    // With no button to fly into, the tray stays shut and nothing counts as flown.
+    MainScene& lobby = *MainScene::Inst;
+    piggyBank->Destroy();
+    lobby.LobbyUI->HideAllGroupButtons();
+    game->Wait(1);
+    EXPECT_FALSE(lobby.ShootEffects());
+    Run("expect-no BankTray");
+    lobby.IsADWatched = true;
+    EXPECT_TRUE(lobby.ShootEffects()) << "the other bank has its button";
+    EXPECT_EQ(World::FindAll<EarnGoods>().size(), 1u);
+    Run("expect BankTray");
 }
 
 TEST_F(ArrivalTest, TheSeasonButtonHandsOutTheLastSeasonsRewardsBeforeItEnters) {

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "data/TableManager.h"
+#include "data/TableUtil.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "tests/ui/lobby/LobbyTest.h"
+#include "ui/framework/UIManager.h"
 #include "ui/lobby/home/UIBase_Main_Lobby.h"
 #include "ui/lobby/themes/InhouseElements.h"
 #include "userdata/UserData_Account.h"
@@ -73,6 +75,30 @@ TEST_F(HomeTest, SeveralOffersShareATrayThatAnyPopupCloses) {
     Run("tap Banks\nexpect BankTray\ntap Packages\nexpect-no BankTray");
     EXPECT_EQ(Target::FindAll("Package").size(), 2u);
     Run("key Escape\nawait UI_Popup_Common_GameOut\nexpect-no PackageTray");
+}
+
+// The play button offers a stage of the theme on show: the player's own there, else the theme's first, and none when
+// the theme has no stages.
+TEST_F(HomeTest, PlayEntersAStageOfTheThemeOnShow) {
+    StartAt(17);
+    const struct {
+        int theme;
+        const Table_Stage_Data* entered;
+    } cases[] = {{201, TableUtil::GetStageData(17)}, {202, TableUtil::GetStageData(51)}, {999, nullptr}};
+    for (const auto& [theme, entered] : cases) {
+        SCOPED_TRACE(theme);
+        MainScene::Inst->ThemeIndex = theme;
+        Run("tap ThemeTab\nawait UI_Base_Main_Theme\ntap HomeTab\nawait Start\ntap Start\nwait 1");
+        const UIBase* popup = UIManager::Inst->GetUI("UI_Popup_Game_Enter", E_UICanvas::UI);
+        if (!entered) {
+            EXPECT_FALSE(popup && popup->IsOpened());
+            Run("expect-log theme 999 has no stages");
+            continue;
+        }
+        ASSERT_TRUE(popup && popup->IsOpened());
+        EXPECT_EQ(popup->GetParam<int>("StageIndex"), entered->Index);
+        Run("tap UI_Popup_Game_Enter/Close\nwait 1");
+    }
 }
 
 TEST_F(HomeTest, TheReviewIsAskedForOnceAndTheTutorialIsMarkedClear) {

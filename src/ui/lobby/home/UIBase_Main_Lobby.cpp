@@ -10,6 +10,7 @@
 #include "data/TableUtil.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Layout.h"
 #include "game/stage/tutorial/TutorialManager.h"
 #include "services/Vaz_Review.h"
 #include "ui/framework/goods/EarnGoodsMessage.h"
@@ -194,17 +195,21 @@ bool UIBase_Main_Lobby::UpdateLobbyBGStatus() {
     return true;
 }
 
-void UIBase_Main_Lobby::ShowPiggyBankEarnEffect() {
-    ShowBankEarnEffect(piggyBankButton, "Icon_Gem");
+bool UIBase_Main_Lobby::ShowPiggyBankEarnEffect() {
+    return ShowBankEarnEffect(piggyBankButton, "Icon_Gem");
 }
 
-void UIBase_Main_Lobby::ShowADBankEarnEffect() {
-    ShowBankEarnEffect(adBankButton, "Icon_Ad");
+bool UIBase_Main_Lobby::ShowADBankEarnEffect() {
+    return ShowBankEarnEffect(adBankButton, "Icon_Ad");
 }
 
-void UIBase_Main_Lobby::ShowBankEarnEffect(UIButton* bank, std::string_view iconName) {
+bool UIBase_Main_Lobby::ShowBankEarnEffect(UIButton* bank, std::string_view iconName) {
+    if (!bank) return false;
+    // The button sits in the closed tray: open it, and place it, before asking where the button is.
     bankGroupObj->SetActive(true);
+    Layout::Flush();
     const EarnGoodsMessage arrival{.EndJumpTime = 0, .ReachCB = Bind(bank, [bank] { Shake(bank->GetNode()); })};
     EffectManager::Inst->ShowEarnGoods(ResourceManager::Inst->LoadIconUI(iconName), GetEarnGoodsStartPos(),
                                        bank->GetCenterTransform()->Position(), 1, arrival);
+    return true;
 }

@@ -39,8 +39,9 @@ public:
     // Shows the decorations earned so far. True if one of them is new, and is making its entrance.
     bool UpdateLobbyBGStatus();
 
-    void ShowPiggyBankEarnEffect();
-    void ShowADBankEarnEffect();
+    // One icon into the bank's button, unless the screen has no such button. Whether it flew.
+    bool ShowPiggyBankEarnEffect();
+    bool ShowADBankEarnEffect();
 
     void OnUpdateLanguage() override;
 
@@ -71,7 +72,7 @@ private:
     void OnClick_StepPackage(int group);
     void OnClick_VipPackage();
     void TogglePanel(Node* panel);
-    void ShowBankEarnEffect(UIButton* bank, std::string_view iconName);
+    bool ShowBankEarnEffect(UIButton* bank, std::string_view iconName);
 
     std::vector<Handle<Node>> lobbyButtonBaseLayers;
 

@@ -83,9 +83,14 @@ void UIBase_Main_Lobby::OnUpdate() {
     if (Input::WasBackPressed()) UIManager::Inst->ShowOverlayUI("UI_Popup_Common_GameOut", E_UIDir::Common);
 }
 
+// Only a stage of the theme on show is offered: the player's own there, else the theme's first.
 void UIBase_Main_Lobby::OnClick_GameStart() {
-    const int stage = UserDataManager::Inst->Stage->GetCurrentStage(_mainThemeIndex);
-    UIManager::Inst->ShowPopupUI("UI_Popup_Game_Enter", E_UIDir::Game, {{"StageIndex", stage}});
+    const int current = UserDataManager::Inst->Stage->GetCurrentStage(_mainThemeIndex);
+    const auto stages = TableUtil::Stage_GetStageGroup(_mainThemeIndex);
+    if (stages.empty()) return Util::LogError(Format("The lobby's theme {0} has no stages", _mainThemeIndex));
+    const auto own = std::ranges::find_if(stages, [&](const auto& entry) { return entry.second->Index == current; });
+    const Table_Stage_Data* stage = (own != stages.end() ? own : stages.begin())->second;
+    UIManager::Inst->ShowPopupUI("UI_Popup_Game_Enter", E_UIDir::Game, {{"StageIndex", stage->Index}});
 }
 
 void UIBase_Main_Lobby::OnClick_SeasonStart() {
