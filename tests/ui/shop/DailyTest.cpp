@@ -117,12 +117,31 @@ TEST_F(DailyTest, NewMissionsThatComeDuringAnAdvertisementAreLeftAlone) {
     EXPECT_EQ(MissionTypes(), (std::vector{CookingServe, StageClear, UseBoost, MissionAllClear}));
 }
 
-TEST_F(DailyTest, TheMissionClockRestartsWithoutReopeningThePopup) {
-    Run("open Main UI_Popup_DailyMission\ntap Mission/Swap\nawait ByAd");
+// Between the end of the day and the reset the clock reads "-" and leaves the countdown to the reset, while what the
+// popup opened stays in front of it and can be finished.
+TEST_F(DailyTest, AfterTheDayHasRunOutTheClockWaitsForTheReset) {
+    SetMissions({CookingServe, StageClear, UseBoost});
+    Clear(CookingServe);
+    Clear(StageClear);
+    Run("open Main UI_Popup_DailyMission");
     TimeManager::Inst->PauseTimer(E_Item::None);
-    Run("wait 2.5");
-    EXPECT_TRUE(Shows("Timer", "11:59:"));
+    Clear(UseBoost);
+    Run("wait 1.5\nexpect Timer -");
+    EXPECT_TRUE(IsGreen("Mission[2]/Claim")) << "opening again shows the missions as they stand";
+
+    Run("tap Mission[1]/Swap\nawait ByAd\nwait 2.5\nexpect Timer -");
+    EXPECT_EQ(TimeManager::Inst->GetRemainingTime(E_Item::None), 0);
     EXPECT_TRUE(Target::IsReachable(*Target::FindAll("ByAd").at(0)));
+
+    Run("tap UI_Popup_Common_ChangeMission/Close\nawait-no UI_Popup_Common_ChangeMission\ntap Mission[0]/Claim");
+    Run("await Take\nwait 2.5");
+    Hammer("Take");
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_TRUE(User().Mission->CheckMissionRewarded(CookingServe));
+
+    NextDay();
+    Run("wait 1.5");
+    EXPECT_TRUE(Shows("Timer", ":"));
 }
 
 TEST_F(DailyTest, TheWheelCannotBeDismissedAndPaysWhatIsUnderThePointer) {

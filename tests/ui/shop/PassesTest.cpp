@@ -1,6 +1,7 @@
 #include "data/DefineUtil.h"
 #include "data/TableManager.h"
 #include "data/TableUtil.h"
+#include "engine/canvas/Slider.h"
 #include "game/board/GameField.h"
 #include "game/board/MergeBoard.h"
 #include "game/board/MergeUnit.h"
@@ -78,19 +79,28 @@ TEST_F(PassesTest, AThemePassGrantsItsPackageOnceAndLeavesOtherThemesLocked) {
     Run("expect Step[0]/Premium/Lock\nexpect-no Step[0]/Free/Taken\nexpect Activate");
 }
 
-// Points past the last step, or past a step that waits for its claim, fill the gauge and go no further.
-TEST_F(PassesTest, AGaugeReadsFullAtTheEndOfItsTrackAndNeverBeyondIt) {
+// Points past the last step, or past a step that waits for its claim, read as they are against the step's size, and
+// the bar stays full inside its frame.
+TEST_F(PassesTest, AGaugeReadsPointsBeyondItsStepAndItsBarStaysFull) {
+    const auto expectFull = [] {
+        EXPECT_EQ(Target::FindAll("Gauge").at(0)->GetComponent<Slider>()->NormalizedValue(), 1);
+    };
     StartAt(20);
-    Run("give 46001 65\ntap MonthlyPass\nawait UI_Popup_MonthlyPass\nexpect Progress/Level 30\nexpect Gauge 3/3");
-    Run("tap UI_Popup_MonthlyPass/Close\nawait-no UI_Popup_MonthlyPass\ngive 46002 10");
+    Run("give 46001 65\ntap MonthlyPass\nawait UI_Popup_MonthlyPass\nexpect Progress/Level 30\nexpect Gauge 10/3");
+    expectFull();
+    Run("tap UI_Popup_MonthlyPass/Close\nawait-no UI_Popup_MonthlyPass\ngive 46002 8");
     OpenThemePass(201);
-    Run("expect Gauge 5/5\ngive 46002 50\ntap UI_Popup_ThemePass/Close\nawait-no UI_Popup_ThemePass");
+    Run("expect Gauge 8/4");
+    expectFull();
+    Run("tap Step[0]/Free/Claim\nexpect Gauge 7/4\ntap Step[1]/Free/Claim");
+    Run("expect Gauge 4/4\ngive 46002 52\ntap UI_Popup_ThemePass/Close\nawait-no UI_Popup_ThemePass");
     OpenThemePass(201);
-    Run("expect Gauge 7/7\ntap UI_Popup_ThemePass/Close\nawait-no UI_Popup_ThemePass");
+    Run("expect Gauge 56/7\ntap UI_Popup_ThemePass/Close\nawait-no UI_Popup_ThemePass");
 
     Run("tap Season\nawait UI_Base_SeasonGame\nwait 4\ngive 46000 200");
     OpenSeasonPass();
-    Run("tap RewardTab\nwait 0.1\nexpect Gauge 182/182");
+    Run("tap RewardTab\nwait 0.1\nexpect Gauge 200/182");
+    expectFull();
 }
 
 TEST_F(PassesTest, SeasonMissionsPayPointsAndTheRecipeChainMovesOn) {

@@ -10,12 +10,16 @@ protected:
     static int StepsBought() { return User().Shop->GetStepPackageHistory(1, "2027/03"); }
 };
 
+// Every step keeps its button, bought or ahead; only the next one's is green and takes a tap.
 TEST_F(ShopOffersTest, StepsSellInOrderAndTheLastOnlyOnce) {
     SkipAds();
     Run("open Main UI_Popup_StepPackage Group=1\ntap Step[1]/Buy");
     EXPECT_EQ(StepsBought(), 0);
 
     for (int step = 0; step < 5; ++step) {
+        for (int other = 0; other < 5; ++other)
+            EXPECT_EQ(IsGreen(Format("Step[{0}]/Buy", other)), other == step) << step << " bought, " << other;
+        if (step > 0) Hammer(Format("Step[{0}]/Buy", step - 1));
         Hammer(Format("Step[{0}]/Buy", step));
         EXPECT_EQ(StepsBought(), step + 1);
     }

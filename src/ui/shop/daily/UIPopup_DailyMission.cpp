@@ -76,13 +76,15 @@ Routine UIPopup_DailyMission::RunClock() {
     for (;; co_await Seconds(1)) UpdateTimeUI();
 }
 
+// Once the day has run out, and until the daily reset has drawn the new day's missions and restarted the countdown, the
+// clock reads "-" and the popup fills itself again each second; the reset, not this popup, restarts the countdown. It
+// fills itself in place: opening anew would bring it in front of the confirmation or the swap that it opened, and would
+// turn the close button away while it opens, every second.
 void UIPopup_DailyMission::UpdateTimeUI() {
-    if (TimeManager::Inst->GetRemainingTime(E_Item::None) <= 0) {
-        TimeManager::Inst->PlayTimer(E_Item::None);
-        Refill();
-    }
     const float remaining = TimeManager::Inst->GetRemainingTime(E_Item::None);
-    remainTimeText->SetText(remaining > 0 ? ShopCommon::ClockText(static_cast<int>(remaining)) : "-");
+    if (remaining > 0) return remainTimeText->SetText(ShopCommon::ClockText(static_cast<int>(remaining)));
+    if (!IsBusy()) Refill();
+    remainTimeText->SetText("-");
 }
 
 void UIPopup_DailyMission::ReceiveAllReward() {

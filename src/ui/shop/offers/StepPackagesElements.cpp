@@ -6,8 +6,7 @@
 #include "ui/framework/UIBase.h"
 #include "ui/shop/ShopCommon.h"
 
-REGISTER_COMPONENT(StepPackagesElements, BaseElements, packageItems, Optional(_name), _Button, _nextArrow, _highlight,
-                   _boughtMark)
+REGISTER_COMPONENT(StepPackagesElements, BaseElements, packageItems, Optional(_name), _Button, _nextArrow)
 
 void StepPackagesElements::SetUI(const Table_StepPackage_Data* step, bool isLast, bool isBuyable,
                                  PurchaseAction onPurchase) {
@@ -18,7 +17,6 @@ void StepPackagesElements::SetUI(const Table_StepPackage_Data* step, bool isLast
     Util::SetTextIndex(_name, step->Name);
     PackageItem::Fill(packageItems, packages);
     _nextArrow->SetActive(!isLast);
-    _highlight->SetActive(isBuyable);
     ShowPrice(*shop);
 
     // A listener, not the action: only listeners heed "not interactable".
@@ -26,11 +24,6 @@ void StepPackagesElements::SetUI(const Table_StepPackage_Data* step, bool isLast
     _Button->SetColor(isBuyable ? E_ButtonColor::GREEN : E_ButtonColor::DISABLE);
     _Button->Clicked.Clear();
     _Button->Clicked.Subscribe(this, WhileOpened(this, [=] { Invoke(onPurchase, packages, shop); }));
-}
-
-void StepPackagesElements::SetBought(bool isBought) {
-    _boughtMark->SetActive(isBought);
-    _Button->SetActive(!isBought);
 }
 
 void StepPackagesElements::ShowPrice(const Table_Shop_Data& shop) {

@@ -6,7 +6,8 @@
 struct Table_Shop_Data;
 struct Table_StepPackage_Data;
 
-// One step of a step package: its name, its contents and a button that works only while the step is the next.
+// One step of a step package: its name, its contents and a button that works only while the step is the next, and is
+// grey otherwise.
 class StepPackagesElements : public BaseElements {
     COMPONENT(StepPackagesElements)
 
@@ -15,9 +16,6 @@ public:
 
     void SetUI(const Table_StepPackage_Data* step, bool isLast, bool isBuyable, PurchaseAction onPurchase);
 
-    // Tells a step that lies behind from one that lies ahead.
-    void SetBought(bool isBought);
-
 private:
     void ShowPrice(const Table_Shop_Data& shop);
 
@@ -25,6 +23,4 @@ private:
     Handle<Text> _name;
     Handle<UIButton> _Button;
     Handle<Node> _nextArrow;
-    Handle<Node> _highlight;
-    Handle<Node> _boughtMark;
 };

@@ -37,7 +37,6 @@ void UIPopup_StepPackage::SetUI(int group) {
         StepPackagesElements& row = *stepPackagesElements[i];
         row.SetActive(true);
         row.SetUI(step, i + 1 == _stepPackages.size(), CheckPurdhaseAble(step, bought), onPurchase);
-        row.SetBought(step->Sort <= bought);
     }
 }
 

@@ -53,9 +53,9 @@ void UIPopup_PassTrack::EnsureRewardElements(size_t count) {
         rewardElements.emplace_back(Clone(rowTemplate, rowTemplate->GetNode()->Parent()));
 }
 
-// Points beyond the step's target wait for a claim, or there is no further step: either way the gauge is full.
+// Points beyond the step's target wait for a claim, or there is no further step: the text then reads more than full,
+// "15/10", while the bar, which holds its value to its range, stays full.
 void UIPopup_PassTrack::UpdateGaugeAndSteps(int target, int points, int step) {
-    points = std::clamp(points, 0, std::max(target, 0));
     rewardGauge->SetValue(target > 0 ? static_cast<float>(points) / static_cast<float>(target) : 0);
     rewardGaugeText->SetText(Format("{0}/{1}", points, target));
     rewardStep->SetText(ToText(step));
