@@ -90,21 +90,22 @@ TEST(TableUtil, ConditionPackagesFollowTheCalendarAndTheCounters) {
     }
 }
 
+// The lobby's open theme knows no term over New Year, while the theme of the day does.
 TEST(TableUtil, SeasonsRunOverNewYearAndEndOnDaysThatExist) {
     TestPlatform platform;
     TestTables tables({{"Theme", "Index,Theme,TermStart,TermEnd \n 1,11,0,0 \n 2,12,1220,110 \n 3,13,201,229"}});
-    const std::tuple<DateTime, int, DateTime> cases[] = {
-        {{2026, 12, 20}, 2, {2027, 1, 10}},
-        {{2027, 1, 5}, 2, {2027, 1, 10}},
-        {{2027, 1, 10, 23, 59, 59}, 2, {2027, 1, 10}},
-        {{2027, 2, 1}, 3, {2027, 2, 28}},
-        {{2028, 2, 29, 10}, 3, {2028, 2, 29}},
+    const std::tuple<DateTime, int, int, DateTime> cases[] = {
+        {{2026, 12, 20}, 2, -1, {2027, 1, 10}},
+        {{2027, 1, 5}, 2, -1, {2027, 1, 10}},
+        {{2027, 1, 10, 23, 59, 59}, 2, -1, {2027, 1, 10}},
+        {{2027, 2, 1}, 3, 13, {2027, 2, 28}},
+        {{2028, 2, 29, 10}, 3, 13, {2028, 2, 29}},
     };
-    for (const auto& [now, theme, lastDay] : cases) {
+    for (const auto& [now, theme, opened, lastDay] : cases) {
         SCOPED_TRACE(now.ToString());
         platform->GetClock().Set(now);
         EXPECT_EQ(Id(TableUtil::GetThemeData()), theme);
-        EXPECT_EQ(TableUtil::GetOpenedTheme(), theme + 10);
+        EXPECT_EQ(TableUtil::GetOpenedTheme(), opened);
         EXPECT_EQ(now + TableUtil::GetThemeEndLeftTime(theme), lastDay.AddSeconds(86399));
     }
     platform->GetClock().Set({2027, 1, 11});
