@@ -141,7 +141,8 @@ TEST(TableUtil, FindsStagesOrdersAndUnitsInFileOrder) {
     EXPECT_THAT(log.errors, ElementsAre("Table Stage: row 302 repeats the key 1"));
 }
 
-TEST(TableUtil, ListsUpgradesCheapestThenLockedThenCompleteWithTheirLevelsInOrder) {
+// A group's next level is the row at that position in the file, while its rows come back by coin price.
+TEST(TableUtil, ListsUpgradesCheapestThenLockedThenCompleteWithTheirRowsByCoinPrice) {
     TestTables tables({{"Upgrade", R"(Index,Theme,Group,ConStage,CoinPrice,GemPrice
                                       40,1,4,0,0,0
                                       30,1,3,0,0,0
@@ -156,7 +157,7 @@ TEST(TableUtil, ListsUpgradesCheapestThenLockedThenCompleteWithTheirLevelsInOrde
                                       60,2,6,0,0,0)"}});
     const auto untouched = UpgradesInDisplayOrder(1, 5, [](int) { return 0; });
     EXPECT_THAT(untouched, ElementsAre(Key(2), Key(1), Key(5), Key(3), Key(4)));
-    EXPECT_THAT(Ids(untouched.at(1)), ElementsAre(10, 11, 12));
+    EXPECT_THAT(Ids(untouched.at(1)), ElementsAre(10, 12, 11));
     EXPECT_THAT(UpgradesInDisplayOrder(1, 6, [](int group) { return group <= 2 ? 1 : 0; }),
                 ElementsAre(Key(1), Key(3), Key(5), Key(2), Key(4)));
 
