@@ -16,7 +16,7 @@ void CheckThemeRows(TableCheck& check) {
     check.Rows("Theme", "Index=200").Exist().Must("Type=Tutorial");
     mains.Rise("Index").First().Exist().Must("Index=201");
     check.Rows("Theme", "Type!=Season").Must("TermStart=0 TermEnd=0");
-    // A season pass is owned for one calendar year, and 29 February is not a day of every year.
+    // The lobby opens no term that runs over New Year, and 29 February is not a day of every year.
     seasons.Must("TermStart<=TermEnd TermEnd!=228|229");
 
     const RowSet tiles = check.Rows("ThemeList", "Type=Theme");

@@ -59,8 +59,9 @@ public:
 
     // The main themes that have stages, by theme number.
     static OrderedMap<int, const Table_Theme_Data*> Theme_GetMainThemes();
-    // The theme whose term holds today, and its theme number (or -1).
+    // The theme whose term holds today.
     static const Table_Theme_Data* GetThemeData();
+    // The number of the first theme whose term holds today without running over New Year, or -1.
     static int GetOpenedTheme();
     // Until 23:59:59 of the term's last day, negative after it; zero for an unknown theme.
     static TimeSpan GetThemeEndLeftTime(int theme);

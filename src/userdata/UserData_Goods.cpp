@@ -114,7 +114,8 @@ UserGoodsHandler& UserData_Goods::AddGoods(const Table_Item_Data* item, int amou
     if (item->QntType != E_ItemQntType::Unlimit) return AddGoods(item->Type, item->FeeType, item->QntType, amount);
     SetUnlimitedItem(item->Index, static_cast<float>(amount));
     GameCalls::BroadcastGoods();
-    return HandlerWithoutEffect();
+    _goodsHandler->OnGoodsAdd(item->Index, amount);
+    return *_goodsHandler;
 }
 
 UserGoodsHandler& UserData_Goods::HandlerWithoutEffect() {

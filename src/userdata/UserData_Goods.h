@@ -51,7 +51,7 @@ public:
     // Coins granted through these count towards the daily mission.
     UserGoodsHandler& AddGoods(E_Item kind, int amount);
     UserGoodsHandler& AddGoods(E_Item kind, E_ItemFeeType feeType, E_ItemQntType qntType, int amount);
-    // For a timed item the amount is seconds, and nothing flies.
+    // For a timed item the amount is seconds.
     UserGoodsHandler& AddGoods(const Table_Item_Data* item, int amount);
 
     // For a timed item the amount is seconds. Something that is no item, such as a costume, is ignored.

@@ -90,21 +90,22 @@ TEST(TableUtil, ConditionPackagesFollowTheCalendarAndTheCounters) {
     }
 }
 
+// The lobby's open theme knows no term over New Year, while the theme of the day does.
 TEST(TableUtil, SeasonsRunOverNewYearAndEndOnDaysThatExist) {
     TestPlatform platform;
     TestTables tables({{"Theme", "Index,Theme,TermStart,TermEnd \n 1,11,0,0 \n 2,12,1220,110 \n 3,13,201,229"}});
-    const std::tuple<DateTime, int, DateTime> cases[] = {
-        {{2026, 12, 20}, 2, {2027, 1, 10}},
-        {{2027, 1, 5}, 2, {2027, 1, 10}},
-        {{2027, 1, 10, 23, 59, 59}, 2, {2027, 1, 10}},
-        {{2027, 2, 1}, 3, {2027, 2, 28}},
-        {{2028, 2, 29, 10}, 3, {2028, 2, 29}},
+    const std::tuple<DateTime, int, int, DateTime> cases[] = {
+        {{2026, 12, 20}, 2, -1, {2027, 1, 10}},
+        {{2027, 1, 5}, 2, -1, {2027, 1, 10}},
+        {{2027, 1, 10, 23, 59, 59}, 2, -1, {2027, 1, 10}},
+        {{2027, 2, 1}, 3, 13, {2027, 2, 28}},
+        {{2028, 2, 29, 10}, 3, 13, {2028, 2, 29}},
     };
-    for (const auto& [now, theme, lastDay] : cases) {
+    for (const auto& [now, theme, opened, lastDay] : cases) {
         SCOPED_TRACE(now.ToString());
         platform->GetClock().Set(now);
         EXPECT_EQ(Id(TableUtil::GetThemeData()), theme);
-        EXPECT_EQ(TableUtil::GetOpenedTheme(), theme + 10);
+        EXPECT_EQ(TableUtil::GetOpenedTheme(), opened);
         EXPECT_EQ(now + TableUtil::GetThemeEndLeftTime(theme), lastDay.AddSeconds(86399));
     }
     platform->GetClock().Set({2027, 1, 11});
@@ -140,7 +141,8 @@ TEST(TableUtil, FindsStagesOrdersAndUnitsInFileOrder) {
     EXPECT_THAT(log.errors, ElementsAre("Table Stage: row 302 repeats the key 1"));
 }
 
-TEST(TableUtil, ListsUpgradesCheapestThenLockedThenCompleteWithTheirLevelsInOrder) {
+// A group's next level is the row at that position in the file, while its rows come back by coin price.
+TEST(TableUtil, ListsUpgradesCheapestThenLockedThenCompleteWithTheirRowsByCoinPrice) {
     TestTables tables({{"Upgrade", R"(Index,Theme,Group,ConStage,CoinPrice,GemPrice
                                       40,1,4,0,0,0
                                       30,1,3,0,0,0
@@ -155,7 +157,7 @@ TEST(TableUtil, ListsUpgradesCheapestThenLockedThenCompleteWithTheirLevelsInOrde
                                       60,2,6,0,0,0)"}});
     const auto untouched = UpgradesInDisplayOrder(1, 5, [](int) { return 0; });
     EXPECT_THAT(untouched, ElementsAre(Key(2), Key(1), Key(5), Key(3), Key(4)));
-    EXPECT_THAT(Ids(untouched.at(1)), ElementsAre(10, 11, 12));
+    EXPECT_THAT(Ids(untouched.at(1)), ElementsAre(10, 12, 11));
     EXPECT_THAT(UpgradesInDisplayOrder(1, 6, [](int group) { return group <= 2 ? 1 : 0; }),
                 ElementsAre(Key(1), Key(3), Key(5), Key(2), Key(4)));
 

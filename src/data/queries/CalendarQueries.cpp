@@ -28,7 +28,9 @@ const Table_Theme_Data* TableUtil::GetThemeData() {
 }
 
 int TableUtil::GetOpenedTheme() {
-    const Table_Theme_Data* theme = GetThemeData();
+    const Table_Theme_Data* theme = FirstRow(TableManager::Theme, [today = TermDayOf(Now())](auto& row) {
+        return row.TermStart <= today && today <= row.TermEnd;
+    });
     return theme ? theme->Theme : -1;
 }
 

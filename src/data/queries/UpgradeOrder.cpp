@@ -1,5 +1,6 @@
 #include "data/queries/UpgradeOrder.h"
 
+#include <algorithm>
 #include <set>
 
 #include "data/TableManager.h"
@@ -30,6 +31,9 @@ OrderedMap<int, Levels> UpgradesInDisplayOrder(int theme, int stageNo, const std
     for (const auto& [group, levels] : groups) order.emplace(SortKey(levels, levelOf(group), stageNo), group);
 
     OrderedMap<int, Levels> sorted;
-    for (const auto& [key, group] : order) sorted.emplace(group, std::move(groups[group]));
+    for (const auto& [key, group] : order) {
+        Levels& levels = sorted.emplace(group, std::move(groups[group])).first->second;
+        std::ranges::stable_sort(levels, {}, &Table_Upgrade_Data::CoinPrice);
+    }
     return sorted;
 }

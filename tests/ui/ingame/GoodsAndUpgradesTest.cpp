@@ -79,28 +79,28 @@ protected:
 TEST_F(UpgradePopupTest, ARowChargesBothPricesOrNeitherAndStopsAtItsLockAndItsLastLevel) {
     const auto levels = OfferOnly(E_BuffType::AddFoodTool);
     ASSERT_EQ(levels.size(), 3u);
-    levels[1]->CoinPrice = 100;
-    levels[1]->GemPrice = 5;
+    levels[2]->CoinPrice = 100;
+    levels[2]->GemPrice = 5;
     levels[2]->ConStage = 10;
     UserDataManager::Inst->Stage->SaveStageByIndex(20109);
     Hold(E_Item::Coin, 100);
     Hold(E_Item::Gem, 4);
 
     Open();
-    Run("expect-no Upgrade[1]\n expect Coins 100\n expect Gems 5\n tap Buy");
-    EXPECT_EQ(Goods().GetGoods(E_Item::Coin), 100);
-
-    Hold(E_Item::Gem, 5);
-    Run("tap Buy\n expect Buy LOCK\n expect Lock Lv.10\n tap Buy\n expect Star1/On\n expect-no Star2/On\n expect-no "
-        "Star3/Base");
+    Run("expect-no Upgrade[1]\n expect-no Prices\n tap Buy");
+    Run("expect Buy LOCK\n expect Lock Lv.10\n tap Buy\n expect Star1/On\n expect-no Star2/On\n expect-no Star3/Base");
     EXPECT_EQ(Level(levels[0]), 1);
-    EXPECT_EQ(Goods().GetGoods(E_Item::Coin) + Goods().GetGoods(E_Item::Gem), 0);
+    EXPECT_EQ(Goods().GetGoods(E_Item::Coin) + Goods().GetGoods(E_Item::Gem), 104);
 
     Close();
     UserDataManager::Inst->Stage->SaveStageByIndex(20110);
     Open();
+    Run("expect Coins 100\n expect Gems 5\n tap Buy");
+    EXPECT_EQ(Level(levels[0]), 1);
+    Hold(E_Item::Gem, 5);
     Run("tap Buy\n expect Buy MAX\n expect-no Prices\n expect-no Before\n tap Buy");
     EXPECT_EQ(Level(levels[0]), 2);
+    EXPECT_EQ(Goods().GetGoods(E_Item::Coin) + Goods().GetGoods(E_Item::Gem), 0);
 }
 
 TEST_F(UpgradePopupTest, AReusedRowShowsAndSellsWhatBelongsToItsNewTheme) {

@@ -2,11 +2,14 @@
 
 #include "data/TableManager.h"
 #include "data/TableUtil.h"
+#include "engine/canvas/Image.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
 #include "tests/ui/lobby/LobbyTest.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/goods/EarnGoods.h"
 #include "ui/lobby/home/UIBase_Main_Lobby.h"
 #include "ui/lobby/themes/InhouseElements.h"
 #include "userdata/UserData_Account.h"
@@ -51,6 +54,18 @@ TEST_F(HomeTest, TheHeartSlotFollowsTheCountAndRecoversFromAnUnlimitedHeart) {
     Run("wait 2.5\nexpect Hearts/Count 4");
     EXPECT_THAT(Target::TextsOf(*Target::FindAll("Hearts").at(0)),
                 testing::Contains(testing::MatchesRegex("[0-9]{2}:[0-9]{2}")));
+}
+
+// The daily bonus's fourth day and some packages hold half an hour of hearts: the grant shows one icon on its way.
+TEST_F(HomeTest, ATimedHeartFliesOneIconBesideTheCoinsOfItsReward) {
+    StartAt(17);
+    UIManager::Inst->ShowRewardPopup({{41003, 1800}, {43001, 3}});
+    Run("await Take\ntap Take\nwait 0.3");
+    std::vector<std::string> icons;
+    for (const EarnGoods* icon : World::FindAll<EarnGoods>())
+        icons.push_back(icon->GetNode()->GetComponentInChildren<Image>()->GetSprite()->name);
+    EXPECT_THAT(icons, testing::UnorderedElementsAre("Icon_Common/Icon_HeartInfinity", "Icon_Common/Icon_Coin",
+                                                     "Icon_Common/Icon_Coin", "Icon_Common/Icon_Coin"));
 }
 
 TEST_F(HomeTest, ATabTappedWhileAnotherIsOpeningIsIgnored) {

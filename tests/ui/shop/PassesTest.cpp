@@ -142,7 +142,8 @@ TEST_F(PassesTest, ASeasonOverNewYearKeepsItsPassAndIsSettledFromTheSeasonButton
         row.TermStart = first;
         row.TermEnd = last;
     }
-    Run(fmt::format("away {}\nreach-level 20\ntap Season\nawait UI_Base_SeasonGame\nwait 4\ngive 46000 2", 285 * DAY));
+    // The lobby opens no term over New Year, so the season is entered by its stage.
+    Run(fmt::format("away {}\nreach-level 20\nenter-stage 70201\nwait 4\ngive 46000 2", 285 * DAY));
     OpenSeasonPass();
     Run("expect Banner/Timer 70d 11h 59m\ntap Activate\nawait UI_Popup_BuySeasonPass\ntap Buy\nwait 1");
 
