@@ -77,7 +77,7 @@ void CookAreaMachine::SetCookingLevel(E_CookLevel level) {
             UnitSprite->SetActive(true);
             TableUtil::Unit_SetSprite(UnitSprite, level, UnitData->Icon);
         }
-        if (CookBubble) CookBubble->SetCookLevel(level, _cookModule.IsRunNoBurn());
+        if (CookBubble) CookBubble->SetCookLevel(level);
         ShowSmoke();
     }
 

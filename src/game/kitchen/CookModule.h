@@ -28,9 +28,6 @@ public:
     static float GetCookTime(const Table_Merge_Data* data);
     static bool GetIsNoBurn();
 
-    // What the latest run took.
-    bool IsRunNoBurn() const { return _isNoBurn; }
-
     void AddElapsedTime(float seconds);
 
     // The next step that falls within a tutorial step burns the item.

@@ -48,9 +48,9 @@ void GameScene::OpenParam() {
 }
 
 void GameScene::SetTestSettings() {
-    // On the base layer, so that every popup and its dim covers the developer's buttons.
+    // Above popups, so that the developer's buttons stay at hand whatever the stage shows.
     if (ManagerRoot::IsCheat() && !ManagerRoot::IS_SIMULATOR)
-        UIManager::Inst->ShowBaseUI("UI_Base_Game_Test", E_UIDir::Test, E_UICanvas::UI);
+        UIManager::Inst->ShowOverlayUI("UI_Base_Game_Test", E_UIDir::Test);
     ManagerRoot::Inst->LoadGameType();
 }
 

@@ -98,15 +98,18 @@ TEST_F(CookAreaTest, UpgradesAndTheBoostShortenACookAndAnInstantOneNeverBurns) {
     EXPECT_EQ(machine.CookLevel, E_CookLevel::Cook);
 }
 
-TEST_F(CookAreaTest, NoBurnHoldsAndShowsOnlyForRunsThatStartedUnderIt) {
+// The bubble shows the boost that runs when the dish is cooked; only a run that started under it is kept from burning.
+TEST_F(CookAreaTest, NoBurnHoldsOnlyRunsThatStartedUnderItAndShowsOnEveryDishCookedWhileItRuns) {
     Buy(MACHINE_UPGRADE);
     Open(1);
     const CookAreaMachine& before = CookEgg();
     Boosts().AddRunningBoost(E_BoostAttribute::NoBurn, 0);
     const CookAreaMachine& under = CookEgg();
     game->Wait(3);
-    EXPECT_FALSE(IsShown(before.CookBubble, "NoBurn"));
-    EXPECT_TRUE(IsShown(under.CookBubble, "NoBurn"));
+    for (const CookAreaMachine* machine : {&before, &under}) {
+        EXPECT_TRUE(IsShown(machine->CookBubble, "Timer/NoBurn"));
+        EXPECT_FALSE(IsShown(machine->CookBubble, "Timer/Burn"));
+    }
     game->Wait(4);
     EXPECT_EQ(before.CookLevel, E_CookLevel::Burn);
     EXPECT_EQ(under.CookLevel, E_CookLevel::Cook);

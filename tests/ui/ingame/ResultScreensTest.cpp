@@ -43,7 +43,7 @@ TEST_F(ResultScreensTest, AnOwnedContinueItemTakesThePlaceOfTheGems) {
     Hold(E_Item::Gem, 100);
     Goods().SetItem(MORE_TIME_ITEM, 1);
     EnterShortStage(10);
-    Run("await UI_Popup_Game_Continue\n expect ForGems/Owned x1");
+    Run("await UI_Popup_Game_Continue\n expect ForGems/Owned x1\n expect ForGems/Pay OK");
 
     Goods().SetItem(MORE_TIME_ITEM, 0);
     Run("tap ForGems/Pay");

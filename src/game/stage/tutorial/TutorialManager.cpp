@@ -111,14 +111,13 @@ void TutorialManager::StartTutorial(std::string_view location, E_GameType) {
     if (_isTutoFinish || _tutorialData || ManagerRoot::IS_SIMULATOR) return;
     _customerAsset = nullptr;
     _tutorialData = FindOpeningStep(location);
-
-    // Nothing may be touched in the moment before the first step shows.
-    BlockUITutorial(location);
 }
 
 void TutorialManager::BlockUITutorial(std::string_view location) {
     if (_isTutoFinish || ManagerRoot::IS_SIMULATOR || !_tutorialUI || _tutorialUI->IsOpened()) return;
 
+    // A lesson that comes into the stage from the lobby shows its next step once the first customer is there. Until
+    // then the stage must not be left, or that step and the ones after it would be shown in the lobby.
     const bool isSeason = GameScene::Inst && GameScene::Inst->GetCurrentGameType() == E_GameType::Season;
     if (!_tutorialData && (isSeason || !FindOpeningStep(location))) return;
 

@@ -23,7 +23,7 @@ public:
 
     // The locations are "MainScene", "GameEnter" and "StartGame".
     void StartTutorial(std::string_view location, E_GameType gameType = E_GameType::None);
-    // Blocks the screen if a lesson is about to start there.
+    // Blocks the stage if a lesson is about to start there, or goes on there from the lobby.
     void BlockUITutorial(std::string_view location);
     void OnOffTutorialBlockObject(bool isOn);
 

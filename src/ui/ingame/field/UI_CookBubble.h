@@ -10,8 +10,8 @@ class UI_CookBubble : public Component {
     COMPONENT(UI_CookBubble)
 
 public:
-    // `isNoBurn` is what holds for this dish, whatever boost runs by now.
-    void SetCookLevel(E_CookLevel level, bool isNoBurn);
+    // The cooked look follows the no-burn boost as it runs at the moment of the call.
+    void SetCookLevel(E_CookLevel level);
     void SetCookProcess(float fraction);
 
 private:

@@ -7,8 +7,8 @@ void UI_MergeUnit::Init() {
     _guideImage->SetActive(false);
 }
 
-void UI_MergeUnit::SetCookLevel(E_CookLevel level, bool isNoBurn) {
-    if (_cookBubbble) _cookBubbble->SetCookLevel(level, isNoBurn);
+void UI_MergeUnit::SetCookLevel(E_CookLevel level) {
+    if (_cookBubbble) _cookBubbble->SetCookLevel(level);
 }
 
 void UI_MergeUnit::SetCookProcess(float fraction) {

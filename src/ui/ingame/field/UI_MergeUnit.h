@@ -8,7 +8,7 @@ class UI_MergeUnit : public Component {
 
 public:
     void Init();
-    void SetCookLevel(E_CookLevel level, bool isNoBurn = false);
+    void SetCookLevel(E_CookLevel level);
     void SetCookProcess(float fraction);
     void EnableCookBar(bool isShown);
 

@@ -15,6 +15,7 @@ REGISTER_COMPONENT(ContinueElements, BaseElements, _slotObject, _valueText, _qua
 
 namespace {
 
+constexpr int CONFIRM_STRING = 10000;
 constexpr int WATCH_AD_STRING = 1007;
 constexpr int AMOUNT_STRING = 3007;
 constexpr int SECONDS_STRING = 3008;
@@ -60,7 +61,7 @@ void ContinueElements::SetElem_Gem(const Table_Item_Data* item) {
     if (owned <= 0) return;
 
     button->EnableDetailIcon(false);
-    button->ButtonText()->SetString("확인");
+    button->ButtonText()->SetString(Util::GetDes(CONFIRM_STRING));
     button->SetListener(WhileOpened(this, [this, item] {
         if (UserDataManager::Inst->Goods->MinusItem(item->Index, 1)) Invoke(_onItemUseSuccess);
     }));
