@@ -82,7 +82,7 @@ private:
         const size_t step = reply.pausePerByte.count() > 0 ? 1 : body.size();
         for (size_t at = 0; at < body.size() && IsServing(); at += step) {
             std::this_thread::sleep_for(reply.pausePerByte);
-            Send(client, body.substr(at, step));
+            if (!Send(client, body.substr(at, step))) return;
         }
         while (reply.stall && ReadMore(client, request)) {
         }
@@ -104,7 +104,10 @@ private:
         return count != 0 && IsServing();
     }
 
-    static void Send(int client, std::string_view bytes) { send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    // False once the client has hung up.
+    static bool Send(int client, std::string_view bytes) {
+        return send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
 
     LoopbackSocket _socket{SOCK_STREAM};
     mutable std::mutex _mutex;
