@@ -37,3 +37,6 @@ add_library(precompiled_tests OBJECT cmake/Precompiled.cpp)
 target_link_libraries(precompiled_tests PRIVATE common_libraries GTest::gmock)
 get_target_property(standard_headers precompiled PRECOMPILE_HEADERS)
 target_precompile_headers(precompiled_tests PRIVATE ${standard_headers} <gmock/gmock.h> <gtest/gtest.h>)
+
+# The tests' own https server.
+pkg_check_modules(TEST_TLS REQUIRED libssl)

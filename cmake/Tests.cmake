@@ -9,7 +9,7 @@ function(add_tests name)
 endfunction()
 
 sources_under(engine_test_sources tests/engine)
-add_tests(engine_tests SOURCES ${engine_test_sources} WHOLE engine LIBRARIES)
+add_tests(engine_tests SOURCES ${engine_test_sources} WHOLE engine LIBRARIES ${TEST_TLS_LINK_LIBRARIES})
 
 sources_under(driver_sources tests/playtest)
 list(FILTER driver_sources EXCLUDE REGEX "/tests/playtest/main.cpp$")

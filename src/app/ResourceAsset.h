@@ -10,6 +10,8 @@ public:
     bool IsFromAddressable = false;
 
     Node* Tr() const { return GetNode(); }
+    // Tr is always the object's own node, so there is nothing to refresh.
+    void SetTransform() {}
     void SetParent(Node* InParent) { Tr()->SetParent(InParent); }
     void SetPos(Vec2 InPos) { Tr()->SetPosition(InPos); }
     void SetLocalPos(Vec2 InPos) { Tr()->SetLocalPosition(InPos); }

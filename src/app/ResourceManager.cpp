@@ -1,6 +1,7 @@
 #include "app/ResourceManager.h"
 
 #include "app/Util.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Prefab.h"
@@ -99,6 +100,22 @@ Task<Handle<ResourceAsset>> ResourceManager::Instantiate(std::string key, Node* 
         Util::LogError("[ResourceManager] Error : the prefab cannot be loaded, Path : Prefabs/" + key);
     }
     co_return asset;
+}
+
+Task<Handle<Skeleton>> ResourceManager::LoadSkeletonAnimation(std::string InPath, Node* InParent) {
+    const Life parentLife = InParent ? InParent->GetLife() : Life::Endless();
+    const Prefab* data = co_await Assets::LoadPrefabAsync(std::string(SKELETON_FOLDER) + InPath);
+    if (!parentLife.IsAlive()) co_return nullptr;
+
+    Node* figure = data ? data->Instantiate(_resourceInitParent) : nullptr;
+    Skeleton* skeleton = figure ? figure->GetComponent<Skeleton>() : nullptr;
+    if (!skeleton) {
+        if (figure) figure->Destroy();
+        Util::LogError("[ResourceManager] Error : there is no skeleton data, Path : " + InPath);
+        co_return nullptr;
+    }
+    AddResourceAssetComponent(figure, InParent);
+    co_return skeleton;
 }
 
 ResourceAsset* ResourceManager::AddResourceAssetComponent(Node* obj, Node* parent) {

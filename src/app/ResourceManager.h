@@ -6,6 +6,7 @@
 #include "app/ResourceAsset.h"
 
 class Prefab;
+class Skeleton;
 
 // Loads what the game shows: sprites from the atlases at once, and instances of prefabs and single sprites on a later
 // frame. A failure is a logged error and a null result.
@@ -51,6 +52,13 @@ public:
     }
 
     ResourceAsset* AddResourceAssetComponent(Node* obj, Node* parent);
+
+    // Where the figures' bones, skins and clips are kept.
+    static constexpr std::string_view SKELETON_FOLDER = "Game/Customer/";
+
+    // A bare figure of the skeleton data of that name, such as "Rig", placed as GetPrefabAsset places an instance.
+    // Null, with a logged error, when there is no such data.
+    Task<Handle<Skeleton>> LoadSkeletonAnimation(std::string InPath, Node* InParent);
 
 private:
     static bool HasPrefab(std::string_view key);

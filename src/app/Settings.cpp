@@ -43,6 +43,7 @@ const std::map<std::string, Member> MEMBERS = {
     SETTING(cloudAppId),
     SETTING(cloudStorageHost),
     SETTING(cloudBucketSuffix),
+    SETTING(tableDownloadSeconds),
     SETTING(adUnitInterstitial),
     SETTING(adUnitReward),
     SETTING(attributionIds),
@@ -126,6 +127,7 @@ Settings Settings::Parse(std::string_view json) {
     Require(settings.networkTimePort > 0 && settings.networkTimePort <= UINT16_MAX, "networkTimePort",
             "from 1 to 65535");
     Require(settings.simulatorMergeSpeed > 0, "simulatorMergeSpeed", "above 0");
+    Require(settings.tableDownloadSeconds > 0, "tableDownloadSeconds", "above 0");
     return settings;
 }
 

@@ -45,6 +45,7 @@ struct Settings {
     std::string cloudAppId = "pairfait-local";
     std::string cloudStorageHost;  // With its scheme. Empty: the server folder is the file storage.
     std::string cloudBucketSuffix = ".files";
+    float tableDownloadSeconds = 30;  // What start-up gives the table download at most, record and archive together.
     std::string adUnitInterstitial = "0000000000000001";
     std::string adUnitReward = "0000000000000002";
     std::map<std::string, std::string> attributionIds;  // By event. One that is not listed gets a made-up identifier.

@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Signal.h"
+#include "engine/core/TimeSpan.h"
 #include "engine/platform/NetworkRequest.h"
 #include "engine/platform/SystemLanguage.h"
 
@@ -91,10 +92,11 @@ public:
     static void StopCoroutine(Component* host, const Task<>& handle);
     static Task<> StartCoroutineAsync(Component* host, Routine routine);
 
-    // One GET, which fails if it stalls. Without `isApplyCache` the address gets a query that defeats caches. The
-    // answer is valid only during the callback; the routine gives null for a failure.
+    // One GET, which fails if it stalls or once it has taken `limit`. Without `isApplyCache` the address gets a query
+    // that defeats caches. The answer is valid only during the callback; the routine gives null for a failure.
     static Routine IWebRequest(std::string url, std::function<void(const NetworkRequest*)> onComplete,
-                               std::function<void(float)> onProgress = nullptr, bool isApplyCache = false);
+                               std::function<void(float)> onProgress = nullptr, bool isApplyCache = false,
+                               std::optional<TimeSpan> limit = std::nullopt);
     static Task<> WebRequestAsync(std::string url, std::function<void(const NetworkRequest&, NetworkError)> onComplete,
                                   std::function<void(float)> onProgress = nullptr, bool isApplyCache = false);
     static void URL(const std::string& url);

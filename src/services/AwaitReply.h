@@ -12,8 +12,8 @@ inline constexpr float REPLY_TIMEOUT = 15;
 // request is stopped where it waits, so that a late reply can neither sign the player in nor write a save after the
 // failure was shown.
 template <class T>
-Task<std::optional<T>> AwaitReply(Object& /*owner*/, Task<T> request) {
-    const double deadline = Time::UnscaledElapsed() + REPLY_TIMEOUT;
+Task<std::optional<T>> AwaitReply(Object& /*owner*/, Task<T> request, float timeout = REPLY_TIMEOUT) {
+    const double deadline = Time::UnscaledElapsed() + timeout;
     co_await Until([request, deadline] { return !request.IsRunning() || Time::UnscaledElapsed() >= deadline; });
     if (request.IsRunning()) {
         request.Stop();

@@ -1,13 +1,16 @@
 #include "services/Vaz_CDN.h"
 
 #include "app/EditorUtil.h"
+#include "app/Settings.h"
 #include "data/Define.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Version.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
+#include "services/AwaitReply.h"
 #include "services/TableArchive.h"
 #include "services/backends/Backends.h"
 #include "services/backends/IFileStorage.h"
@@ -22,8 +25,12 @@ const std::string& AppVersion() {
     return Platform::Get().GetDevice().AppVersion();
 }
 
-Task<std::optional<std::string>> Download(const std::string& file) {
-    return Backends::Inst->Storage->Get(Vaz_CDN::GetTableCDNDirectory() + "/" + file);
+// Nothing once the deadline has passed, however steadily the file comes.
+Task<std::optional<std::string>> Download(Object& owner, std::string file, double deadline) {
+    const auto left = static_cast<float>(deadline - Time::UnscaledElapsed());
+    const Task<std::optional<std::string>> request =
+        Backends::Inst->Storage->Get(Vaz_CDN::GetTableCDNDirectory() + "/" + file, TimeSpan::FromSeconds(left));
+    co_return (co_await AwaitReply(owner, request, left)).value_or(std::nullopt);
 }
 
 Outcome Swap(const fs::path& first, const fs::path& second, const fs::path& spare) {
@@ -44,18 +51,20 @@ Task<> Vaz_CDN::LoadTableData() {
 
 Routine Vaz_CDN::ILoadTableData() {
     ResetCDN();
+    // A slow server must not hold the loading screen: past this, start-up goes on as after a failed download.
+    const double deadline = Time::UnscaledElapsed() + Settings::Current.tableDownloadSeconds;
     const std::optional<TableVersion> local = ReadLocalRecord();
     CurrentTableVersion = local;
 
     const std::string recordText =
-        (co_await Download(Format(Define::TABLE_INFOFILE_FORMAT, AppVersion()))).value_or("");
+        (co_await Download(*this, Format(Define::TABLE_INFOFILE_FORMAT, AppVersion()), deadline)).value_or("");
     std::optional<TableVersion> server;
     TryParseVersion(recordText, server);
 
     if (std::optional<TableVersion> latest;
         IsDownloadRequired(server, local, latest) && CheckServerFileAvailable(server)) {
         co_await NextFrame();
-        const std::optional<std::string> archive = co_await Download(GetTableDataFileName());
+        const std::optional<std::string> archive = co_await Download(*this, GetTableDataFileName(), deadline);
         if (const Outcome installed = archive ? Install(*archive, recordText) : Outcome{"the download failed"}) {
             CurrentTableVersion = latest;
         } else {

@@ -2,8 +2,6 @@
 
 #include "app/TimeManager.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/Platform.h"
 #include "services/backends/Backends.h"
 #include "services/backends/INotificationKit.h"
 
@@ -17,13 +15,7 @@ INotificationKit& Kit() {
 }
 
 DateTime FireTimeUtc(int addSecond) {
-    const Clock& clock = Platform::Get().GetClock();
-    const DateTime digits = TimeManager::Inst->GetRealElapsedTimeAsDateTime().AddSeconds(addSecond);
-    if (digits.Kind() == DateTimeKind::Utc) return digits;
-
-    // East of UTC that hour may be over already.
-    const DateTime utc = clock.ToUtc(digits);
-    return utc < clock.UtcNow() ? clock.ToUtc(digits.AddDays(1)) : utc;
+    return TimeManager::Inst->GetRealElapsedTimeAsDateTime().AddSeconds(addSecond).WithKind(DateTimeKind::Utc);
 }
 
 }  // namespace

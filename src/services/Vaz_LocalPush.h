@@ -13,9 +13,8 @@ public:
     // May be called any number of times.
     static void Init();
 
-    // Type 0 is the default channel and any other the high one. The fire time is the game's now plus `addSecond`, read
-    // as the device's wall-clock time unless now is marked as UTC, so that the noon reminder comes at the player's
-    // noon.
+    // Type 0 is the default channel and any other the high one. It fires `addSecond` after the game's now, in whatever
+    // zone the device is: the caller works out how far off the player's noon is.
     static void SendNotification(int type, int key, std::string title, std::string text, int addSecond,
                                  std::string intentData);
     static void RemoveAllNotification();

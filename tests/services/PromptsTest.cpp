@@ -23,24 +23,33 @@ protected:
     }
 };
 
-TEST_F(PromptsTest, MealtimeRemindersComeAtLocalHoursAndNeverInThePast) {
+TEST_F(PromptsTest, RemindersComeADayLaterOrAtTheirHourOfLocalTime) {
     options.platform.virtualNow = DateTime(2027, 3, 10, 10, 30);
     Start();
-    Platform::Get().GetClock().SetLocalOffset(TimeSpan::FromHours(9));
-    CheckTime();
-    CheckTime();
-
-    // It is 19:30 there.
-    Texts localTimes;
-    for (const auto& notification : Scheduled()) {
-        const DateTime utc = DateTime::ParseExact(notification["fireTimeUtc"].get<std::string>()).value();
-        localTimes.push_back(utc.AddHours(9).AddSeconds(2).ToString("dd HH:mm"));
+    // The day after is 24 hours away wherever the player is; mealtimes are the player's own.
+    const auto localFireTimes = [&](int offset) {
+        Texts times;
+        for (const auto& notification : Scheduled()) {
+            const DateTime utc = DateTime::ParseExact(notification["fireTimeUtc"].get<std::string>()).value();
+            times.push_back(utc.AddHours(offset).AddSeconds(2).ToString("dd HH:mm"));
+        }
+        return times;
+    };
+    const std::pair<int, Texts> zones[] = {
+        {9, {"11 19:30", "11 09:00", "11 12:00", "11 18:00", "10 21:00"}},
+        {-5, {"11 05:30", "10 09:00", "10 12:00", "10 18:00", "10 21:00"}},
+    };
+    for (const auto& [offset, expected] : zones) {
+        Platform::Get().GetClock().SetLocalOffset(TimeSpan::FromHours(offset));
+        CheckTime();
+        CheckTime();
+        EXPECT_EQ(localFireTimes(offset), expected) << "UTC" << offset;
     }
-    EXPECT_EQ(localTimes, (Texts{"11 10:30", "11 09:00", "11 12:00", "11 18:00", "10 21:00"}));
 
     game.reset();
     ASSERT_EQ(Scheduled().size(), 1u);
     EXPECT_EQ(Scheduled()[0]["id"], 7) << "the roulette has not been spun";
+    EXPECT_EQ(localFireTimes(-5), Texts{"11 05:30"});
 }
 
 TEST_F(PromptsTest, WhatFallsDueGoesToTheDesktopOnce) {

@@ -132,3 +132,29 @@ TEST_F(Vaz_CDNTest, DownloadsOverHttpOnlyWhatIsNew) {
 }
 
 }  // namespace
+
+TEST_F(Vaz_CDNTest, AServerThatTricklesHoldsStartUpNoLongerThanItsLimit) {
+    LoopbackHttpServer http;
+    const std::string bucket = "/" + options.settings.cloudAppId + options.settings.cloudBucketSuffix + "/";
+    options.settings.cloudStorageHost = http.Url();
+    options.settings.tableDownloadSeconds = 0.5f;
+    // Each byte comes well within the idle time-out, the whole well after the limit.
+    const auto serve = [&](const char* file, bool isSlow = false) {
+        http.Serve(bucket + file,
+                   {.body = *Files::Read(server / file), .pausePerByte = std::chrono::milliseconds(isSlow ? 20 : 0)});
+    };
+
+    Publish(20);
+    serve(RECORD, true);
+    serve(ARCHIVE);
+    EXPECT_EQ(AfterRestart(), builtIn) << "with nothing cached";
+    serve(RECORD);
+    EXPECT_EQ(AfterRestart(), "20 20");
+
+    Publish(21);
+    serve(RECORD);
+    serve(ARCHIVE, true);
+    EXPECT_EQ(AfterRestart(), "20 20");
+    serve(RECORD, true);
+    EXPECT_EQ(AfterRestart(), "20 20");
+}

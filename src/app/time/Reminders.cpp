@@ -4,6 +4,8 @@
 #include "app/Util.h"
 #include "data/TableManager.h"
 #include "data/tables/Records.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Platform.h"
 #include "services/Vaz_LocalPush.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserData_Mission.h"
@@ -48,10 +50,15 @@ void TimeManager::Set24HourLaterPush(int index) {
     SendLocalPushList(index, TimeSpan::FromDays(1).WholeSeconds());
 }
 
+// At that hour of the player's day, or of the UTC day when the network's time could not be had.
 void TimeManager::SetLocalTimePush(int hour, int index) {
+    const Clock& clock = Platform::Get().GetClock();
     const DateTime now = GetRealElapsedTimeAsDateTime();
-    const DateTime today = now.Date().AddHours(hour);
-    SendLocalPushList(index, ((now > today ? today.AddDays(1) : today) - now).WholeSeconds());
+    const bool isUtc = now.Kind() == DateTimeKind::Utc;
+    const DateTime wallNow = isUtc ? now : clock.ToLocal(now);
+    const DateTime today = wallNow.Date().AddHours(hour);
+    const DateTime due = wallNow > today ? today.AddDays(1) : today;
+    SendLocalPushList(index, ((isUtc ? due : clock.ToUtc(due)) - now).WholeSeconds());
 }
 
 void TimeManager::SendLocalPushList(int localPushIndex, int pushTime) {

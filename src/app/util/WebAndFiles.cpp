@@ -15,9 +15,10 @@ namespace {
 // Long enough for a poor connection, short enough that a dead one does not hold start-up.
 constexpr TimeSpan STALL_LIMIT = TimeSpan::FromSeconds(15);
 
-std::shared_ptr<NetworkRequest> StartGet(std::string url, bool isApplyCache) {
+std::shared_ptr<NetworkRequest> StartGet(std::string url, bool isApplyCache,
+                                         std::optional<TimeSpan> limit = std::nullopt) {
     if (!isApplyCache) url += fmt::format("?v={}", Platform::Get().GetClock().LocalNow().Ticks());
-    return Platform::Get().GetNetwork().HttpGet(url, STALL_LIMIT);
+    return Platform::Get().GetNetwork().HttpGet(url, STALL_LIMIT, limit);
 }
 
 Routine Follow(std::shared_ptr<NetworkRequest> request, std::function<void(float)> onProgress) {
@@ -34,8 +35,8 @@ void ThrowIfFailed(const Outcome& outcome) {
 }  // namespace
 
 Routine Util::IWebRequest(std::string url, std::function<void(const NetworkRequest*)> onComplete,
-                          std::function<void(float)> onProgress, bool isApplyCache) {
-    const auto request = StartGet(std::move(url), isApplyCache);
+                          std::function<void(float)> onProgress, bool isApplyCache, std::optional<TimeSpan> limit) {
+    const auto request = StartGet(std::move(url), isApplyCache, limit);
     co_await Follow(request, std::move(onProgress));
     Invoke(onComplete, request->Succeeded() ? request.get() : nullptr);
 }

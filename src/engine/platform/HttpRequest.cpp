@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -23,6 +25,13 @@ std::string HostsWithoutProxy() {
     return std::string("localhost,127.0.0.1,::1,") + (hosts ? hosts : "");
 }
 
+bool IsSecure(std::string_view url) {
+    constexpr std::string_view SCHEME = "https:";
+    return url.size() >= SCHEME.size() && std::ranges::equal(url.substr(0, SCHEME.size()), SCHEME, [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
 }  // namespace
 
 struct HttpRequest::Transfer {
@@ -37,18 +46,27 @@ struct HttpRequest::Transfer {
     }
 };
 
-HttpRequest::HttpRequest(const std::string& url, std::chrono::microseconds idleTimeout)
-    : _idleTimeout(idleTimeout), _deadline(std::chrono::steady_clock::now() + idleTimeout) {
+HttpRequest::HttpRequest(const std::string& url, std::chrono::microseconds idleTimeout,
+                         std::optional<std::chrono::microseconds> limit, const std::string& trustedCertificates)
+    : _idleTimeout(idleTimeout), _idleDeadline(std::chrono::steady_clock::now() + idleTimeout) {
+    if (limit) _finalDeadline = std::chrono::steady_clock::now() + *limit;
     [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     _transfer = std::make_unique<Transfer>();
     CURL* easy = _transfer->easy;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(url) ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
     curl_easy_setopt(easy, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+    if (!trustedCertificates.empty()) {
+        curl_blob certificates{const_cast<char*>(trustedCertificates.data()), trustedCertificates.size(),
+                               CURL_BLOB_COPY};
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &certificates);
+        curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Cancelling must not wait for a name lookup that hangs.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
@@ -69,8 +87,8 @@ void HttpRequest::Poll() {
 
     const size_t size = _transfer->received.size();
     const auto now = std::chrono::steady_clock::now();
-    if (size > sizeBefore) _deadline = now + _idleTimeout;
-    if (now > _deadline) return Finish(CURLE_OPERATION_TIMEDOUT);
+    if (size > sizeBefore) _idleDeadline = now + _idleTimeout;
+    if (now > _idleDeadline || (_finalDeadline && now > *_finalDeadline)) return Finish(CURLE_OPERATION_TIMEDOUT);
 
     curl_off_t total = 0;
     curl_easy_getinfo(_transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);

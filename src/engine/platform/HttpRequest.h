@@ -4,11 +4,14 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
-// The GET behind Network::HttpGet. Certificates are checked, and a redirect can never lead to a local file.
+// The GET behind Network::HttpGet. Certificates are checked, and a redirect can never lead to a local file, nor from
+// https to http. Without a `limit` a server that sends a byte now and then holds it for ever.
 class HttpRequest : public NetworkRequest {
 public:
-    HttpRequest(const std::string& url, std::chrono::microseconds idleTimeout);
+    HttpRequest(const std::string& url, std::chrono::microseconds idleTimeout,
+                std::optional<std::chrono::microseconds> limit, const std::string& trustedCertificates);
     ~HttpRequest() override;
 
 private:
@@ -19,5 +22,6 @@ private:
 
     std::unique_ptr<Transfer> _transfer;
     std::chrono::microseconds _idleTimeout;
-    std::chrono::steady_clock::time_point _deadline;
+    std::chrono::steady_clock::time_point _idleDeadline;
+    std::optional<std::chrono::steady_clock::time_point> _finalDeadline;
 };

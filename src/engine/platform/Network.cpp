@@ -13,8 +13,11 @@ std::chrono::microseconds ToDuration(TimeSpan span) {
 
 }  // namespace
 
-std::shared_ptr<NetworkRequest> Network::HttpGet(const std::string& url, TimeSpan idleTimeout) {
-    return Track(std::make_shared<HttpRequest>(url, ToDuration(idleTimeout)));
+std::shared_ptr<NetworkRequest> Network::HttpGet(const std::string& url, TimeSpan idleTimeout,
+                                                 std::optional<TimeSpan> limit) {
+    std::optional<std::chrono::microseconds> whole;
+    if (limit) whole = ToDuration(*limit);
+    return Track(std::make_shared<HttpRequest>(url, ToDuration(idleTimeout), whole, _trustedCertificates));
 }
 
 std::shared_ptr<NetworkRequest> Network::UdpExchange(std::string host, uint16_t port, std::string datagram,

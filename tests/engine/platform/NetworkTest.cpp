@@ -3,9 +3,10 @@
 #include "engine/platform/Url.h"
 #include "tests/engine/support/Eventually.h"
 #include "tests/engine/support/LoopbackHttpServer.h"
+#include "tests/engine/support/LoopbackHttpsServer.h"
 #include "tests/engine/support/TemporaryFolder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -48,12 +49,41 @@ TEST_F(NetworkTest, GetGivesTheWholeBodyOrTheKindOfFailure) {
     }
 }
 
-TEST_F(NetworkTest, TimesOutOnSilenceButNotOnSlowness) {
+TEST_F(NetworkTest, TimesOutOnSilenceOrPastItsLimitButNotOnSlowness) {
     const TimeSpan patience = TimeSpan::FromSeconds(0.5);
     server.Serve("/slow", {.body = std::string(35, 'x'), .pausePerByte = std::chrono::milliseconds(20)});
     server.Serve("/stuck", {.body = "abcd", .stopAfter = 1, .stall = true});
     EXPECT_TRUE(Finished(network.HttpGet(server.Url("/slow"), patience))->Succeeded());
     EXPECT_EQ(Finished(network.HttpGet(server.Url("/stuck"), patience))->Error(), NetworkError::Timeout);
+    EXPECT_EQ(Finished(network.HttpGet(server.Url("/slow"), patience, TimeSpan::FromSeconds(0.2)))->Error(),
+              NetworkError::Timeout)
+        << "a byte now and then does not hold it for ever";
+}
+
+TEST_F(NetworkTest, HttpsIsNeverLedToHttp) {
+    LoopbackHttpsServer secure;
+    network.TrustOnly(secure.Certificate());
+    const auto to = [](const std::string& url) { return "Location: " + url + "\r\n"; };
+    server.Serve("/plain", {"plain"});
+    server.Serve("/up", {.status = 302, .headers = to(secure.Url("/page"))});
+    secure.Serve("/page", {"secure"});
+    secure.Serve("/along", {.status = 302, .headers = to(secure.Url("/page"))});
+    secure.Serve("/down", {.status = 302, .headers = to(server.Url("/plain"))});
+    secure.Serve("/DOWN", {.status = 302, .headers = to("HTTP" + server.Url("/plain").substr(4))});
+
+    const std::tuple<std::string, NetworkError, std::string> cases[] = {
+        {secure.Url("/page"), NetworkError::None, "secure"},
+        {secure.Url("/along"), NetworkError::None, "secure"},
+        {server.Url("/up"), NetworkError::None, "secure"},
+        {secure.Url("/down"), NetworkError::Connection, ""},
+        {"HTTPS" + secure.Url("/DOWN").substr(5), NetworkError::Connection, ""},
+    };
+    for (const auto& [url, error, body] : cases) {
+        const auto request = Finished(network.HttpGet(url));
+        EXPECT_EQ(request->Error(), error) << url << ": " << request->ErrorText();
+        EXPECT_EQ(request->Body(), body) << url;
+    }
+    EXPECT_THAT(server.RequestedPaths(), testing::ElementsAre("/up"));
 }
 
 TEST_F(NetworkTest, ReportsProgressAndHangsUpWhenTheRequestIsDropped) {

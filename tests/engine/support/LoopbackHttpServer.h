@@ -3,17 +3,23 @@
 #include "tests/engine/support/LoopbackSocket.h"
 
 #include <fmt/format.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
 
-// A web server on 127.0.0.1 that answers one client at a time on a thread of its own. An unknown path gets 404.
+// A web server on 127.0.0.1 that answers one client at a time on a thread of its own. An unknown path gets 404. It
+// serves a bounded number of clients within a bounded time and then stops by itself.
 class LoopbackHttpServer {
 public:
+    static constexpr int MOST_CLIENTS = 64;
+    static constexpr std::chrono::seconds LIFETIME{120};
+
     struct Reply {
         std::string body;
         int status = 200;
@@ -50,11 +56,17 @@ public:
 
 private:
     void Run() {
-        while (!_stopping) {
+        for (int clients = 0; clients < MOST_CLIENTS && IsServing();) {
+            pollfd waiting{.fd = _socket.Number(), .events = POLLIN};
+            if (poll(&waiting, 1, 20) <= 0) continue;
             const Descriptor client(accept4(_socket.Number(), nullptr, nullptr, SOCK_CLOEXEC));
-            if (client.IsOpen()) Answer(client.Number());
+            if (!client.IsOpen()) continue;
+            ++clients;
+            Answer(client.Number());
         }
     }
+
+    bool IsServing() const { return !_stopping && std::chrono::steady_clock::now() < _end; }
 
     void Answer(int client) {
         std::string request;
@@ -68,9 +80,9 @@ private:
                                  reply.body.size(), reply.headers));
         const std::string_view body = std::string_view(reply.body).substr(0, reply.stopAfter);
         const size_t step = reply.pausePerByte.count() > 0 ? 1 : body.size();
-        for (size_t at = 0; at < body.size() && !_stopping; at += step) {
+        for (size_t at = 0; at < body.size() && IsServing(); at += step) {
             std::this_thread::sleep_for(reply.pausePerByte);
-            Send(client, body.substr(at, step));
+            if (!Send(client, body.substr(at, step))) return;
         }
         while (reply.stall && ReadMore(client, request)) {
         }
@@ -89,15 +101,19 @@ private:
         const ssize_t count = recv(client, block, sizeof block, MSG_DONTWAIT);
         if (count > 0) request.append(block, static_cast<size_t>(count));
         if (count < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return count != 0 && !_stopping;
+        return count != 0 && IsServing();
     }
 
-    static void Send(int client, std::string_view bytes) { send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    // False once the client has hung up.
+    static bool Send(int client, std::string_view bytes) {
+        return send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
 
     LoopbackSocket _socket{SOCK_STREAM};
     mutable std::mutex _mutex;
     std::map<std::string, Reply> _replies;
     std::vector<std::string> _requestedPaths;
     std::atomic<bool> _stopping = false;
+    const std::chrono::steady_clock::time_point _end = std::chrono::steady_clock::now() + LIFETIME;
     std::thread _thread;
 };
