@@ -118,7 +118,7 @@ TEST_F(DailyTest, NewMissionsThatComeDuringAnAdvertisementAreLeftAlone) {
 }
 
 // Between the end of the day and the reset the clock reads "-" and leaves the countdown to the reset, while what the
-// popup opened stays in front of it and can be finished.
+// popup opened stays in front of it and can be finished; the reset's missions show as soon as it has come.
 TEST_F(DailyTest, AfterTheDayHasRunOutTheClockWaitsForTheReset) {
     SetMissions({CookingServe, StageClear, UseBoost});
     Clear(CookingServe);
@@ -142,6 +142,7 @@ TEST_F(DailyTest, AfterTheDayHasRunOutTheClockWaitsForTheReset) {
     NextDay();
     Run("wait 1.5");
     EXPECT_TRUE(Shows("Timer", ":"));
+    Run("expect-no Mission[0]/Done");
 }
 
 TEST_F(DailyTest, TheWheelCannotBeDismissedAndPaysWhatIsUnderThePointer) {

@@ -79,12 +79,16 @@ Routine UIPopup_DailyMission::RunClock() {
 // Once the day has run out, and until the daily reset has drawn the new day's missions and restarted the countdown, the
 // clock reads "-" and the popup fills itself again each second; the reset, not this popup, restarts the countdown. It
 // fills itself in place: opening anew would bring it in front of the confirmation or the swap that it opened, and would
-// turn the close button away while it opens, every second.
+// turn the close button away while it opens, every second. The reset restarts the countdown before it draws the
+// missions, so the popup fills itself once more when the countdown runs again, to show the new day's missions.
 void UIPopup_DailyMission::UpdateTimeUI() {
     const float remaining = TimeManager::Inst->GetRemainingTime(E_Item::None);
-    if (remaining > 0) return remainTimeText->SetText(ShopCommon::ClockText(static_cast<int>(remaining)));
-    if (!IsBusy()) Refill();
-    remainTimeText->SetText("-");
+    if (remaining <= 0) _isWaitingForReset = true;
+    if (_isWaitingForReset && !IsBusy()) {
+        _isWaitingForReset = remaining <= 0;
+        Refill();
+    }
+    remainTimeText->SetText(remaining > 0 ? ShopCommon::ClockText(static_cast<int>(remaining)) : "-");
 }
 
 void UIPopup_DailyMission::ReceiveAllReward() {

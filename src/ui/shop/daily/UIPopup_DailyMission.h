@@ -34,5 +34,6 @@ private:
     Handle<Slider> progressMission;
     std::vector<Handle<PackageItem>> packageItems;
     Task<> _clock;
-    bool _isConfirming = false;  // A second take would replace the first one's confirmation.
+    bool _isConfirming = false;       // A second take would replace the first one's confirmation.
+    bool _isWaitingForReset = false;  // The clock has seen the day run out and not yet the new day's missions.
 };
