@@ -2,27 +2,27 @@
 
 #include <vorbis/vorbisfile.h>
 
-#include <memory>
 #include <stdexcept>
 
 namespace {
 
-struct Closer {
-    void operator()(OggVorbis_File* file) const {
-        ov_clear(file);
-        delete file;
+struct OpenClip {
+    OggVorbis_File file{};
+
+    // A file that does not open is closed again by the library.
+    explicit OpenClip(const std::filesystem::path& path) {
+        if (ov_fopen(path.c_str(), &file) != 0) throw std::runtime_error("cannot decode " + path.string());
     }
+    ~OpenClip() { ov_clear(&file); }
+    OpenClip(const OpenClip&) = delete;
+    OpenClip& operator=(const OpenClip&) = delete;
 };
 
 }  // namespace
 
 Waveform ReadClip(const std::filesystem::path& clip) {
-    std::unique_ptr<OggVorbis_File, Closer> file(new OggVorbis_File);
-    if (ov_fopen(clip.c_str(), file.get()) != 0) {
-        delete file.release();
-        throw std::runtime_error("cannot decode " + clip.string());
-    }
-    const vorbis_info* info = ov_info(file.get(), -1);
+    OpenClip open(clip);
+    const vorbis_info* info = ov_info(&open.file, -1);
     if (info->channels != static_cast<int>(Waveform::CHANNELS) || info->rate != Waveform::RATE) {
         throw std::runtime_error(clip.string() + " is not stereo at the clips' rate");
     }
@@ -31,12 +31,13 @@ Waveform ReadClip(const std::filesystem::path& clip) {
     for (;;) {
         float** channels = nullptr;
         int section = 0;
-        const long frames = ov_read_float(file.get(), &channels, 4096, &section);
+        const long frames = ov_read_float(&open.file, &channels, 4096, &section);
         if (frames == 0) break;
         if (frames < 0) throw std::runtime_error("cannot decode " + clip.string());
         for (long frame = 0; frame < frames; ++frame) {
-            for (size_t channel = 0; channel < Waveform::CHANNELS; ++channel)
+            for (size_t channel = 0; channel < Waveform::CHANNELS; ++channel) {
                 samples.push_back(channels[channel][frame]);
+            }
         }
     }
     return Waveform(std::move(samples));

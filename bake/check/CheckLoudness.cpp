@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* FOLDER = "audio";
-// Two clips of one class that differ by less than this sound equally loud.
+// A clip this close to its class's target sounds as loud as the rest of its class.
 constexpr double MAX_MISS_LU = 1.5;
 constexpr double MAX_TRUE_PEAK_DB = 0;
 
