@@ -7,6 +7,7 @@
 #include "bake/art/BakeArt.h"
 #include "bake/audio/BakeAudio.h"
 #include "bake/check/AssetCatalog.h"
+#include "bake/check/CheckLoudness.h"
 #include "bake/check/CheckPrefabs.h"
 #include "bake/check/CheckTables.h"
 #include "bake/check/Findings.h"
@@ -39,9 +40,11 @@ int main(int argc, char** argv) {
         Baker baker(assets, out);
         BakeArt(baker);
         BakedTables tables = BakeTables(baker);
-        BakeAudio(baker);
+        const size_t clipsBaked = BakeAudio(baker);
 
         Findings findings;
+        const std::vector<ClipLevel> levels = CheckLoudness(baker, findings);
+        if (clipsBaked > 0) fmt::print("{}", LoudnessTable(levels));
         TableCheck check(tables, findings);
         const AssetCatalog catalog = AssetCatalog::OfBakedData(out);
         CheckTables(check, catalog);

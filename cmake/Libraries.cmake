@@ -7,7 +7,7 @@ find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer pangocairo libcurl libzip libcrypto)
 pkg_check_modules(SDL REQUIRED sdl2)
-pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo)
+pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo libebur128 vorbisfile)
 
 add_library(common_libraries INTERFACE)
 target_link_libraries(common_libraries INTERFACE fmt::fmt nlohmann_json::nlohmann_json pugixml::pugixml Threads::Threads)

@@ -7,7 +7,7 @@ game_packages=(
     clang-19 cmake ninja-build ccache mold pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpango1.0-dev nlohmann-json3-dev libpugixml-dev
     libcurl4-openssl-dev libzip-dev libssl-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev
-    librsvg2-dev libstb-dev abcmidi fluidsynth fluid-soundfont-gm vorbis-tools
+    librsvg2-dev libstb-dev abcmidi fluidsynth fluid-soundfont-gm vorbis-tools libebur128-dev libvorbis-dev
     fonts-quicksand fonts-nanum fonts-noto-cjk fonts-noto-core libgl1 libegl1 libgl1-mesa-dri xdg-utils libnotify-bin
 )
 test_packages=(clang-format-19 libclang-rt-19-dev llvm-19 xvfb xauth xdotool)

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* FOLDER = "audio";
-constexpr const char* RECIPE = "audio 1";
+constexpr const char* RECIPE = "audio 2";
 
 // The scores' voices are balanced for this font.
 fs::path FindSoundFont() {
@@ -95,7 +95,7 @@ void BakeClip(const fs::path& source, const std::string& place, const fs::path& 
 
 }  // namespace
 
-void BakeAudio(Baker& baker) {
+size_t BakeAudio(Baker& baker) {
     const std::vector<fs::path> sources = baker.Sources(FOLDER, ".abc");
     const fs::path font = sources.empty() ? fs::path() : FindSoundFont();
 
@@ -115,4 +115,5 @@ void BakeAudio(Baker& baker) {
     baker.RemoveOthers(FOLDER, products);
     Baker::RunInParallel(jobs);
     for (const fs::path& product : stale) baker.MarkFresh(product);
+    return stale.size();
 }

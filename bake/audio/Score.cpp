@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "bake/Baker.h"
+#include "bake/audio/Loudness.h"
 #include "engine/core/Strings.h"
 
 namespace {
@@ -10,9 +13,13 @@ namespace {
 // The synthesiser's idle output is tiny but not zero.
 constexpr float SILENCE = 1e-4f;
 constexpr float AUDIBLE_RANGE_DB = 48;
-// Vorbis overshoots a little, so a clip needs some room under full scale.
-constexpr float MAX_PEAK_DB = -1;
+// Vorbis and a player's resampling overshoot a little, so a clip needs some room under full scale.
+constexpr double MAX_TRUE_PEAK_DB = -1;
 constexpr double FADE_IN_SECONDS = 0.001;
+// An effect that is cut while it still rings near its loudest sounds chopped, so the fade out must start where the
+// sound has already fallen this far.
+constexpr float FADE_BELOW_LOUDEST_DB = 6;
+constexpr double ENVELOPE_SECONDS = 0.02;
 // Music that rings on for longer than this has more bars than its loop.
 constexpr double MAX_TAIL_SECONDS = 2;
 
@@ -22,7 +29,7 @@ Score::Score(std::istream& text, std::string place) : _place(std::move(place)) {
     int number = 0;
     for (std::string line; std::getline(text, line);) ReadLine(line, ++number);
 
-    if (!_peakDb) throw BakeError(_place + ": needs a '%%bake peak' line");
+    if (_kind.empty()) throw BakeError(_place + ": needs a '%%bake loudness' line");
     if (_seconds.has_value() == _loopBeats.has_value()) {
         throw BakeError(_place + ": needs either a '%%bake length' or a '%%bake loop' line");
     }
@@ -36,16 +43,17 @@ void Score::ReadLine(const std::string& line, int number) {
 
     const auto words = SplitWords(line);
     if (words.empty() || words[0] != "%%bake") return;
-    const std::optional<float> value = words.size() == 3 ? ParseFloat(words[2]) : std::nullopt;
-    if (value && words[1] == "peak" && *value <= MAX_PEAK_DB) {
-        _peakDb = value;
-    } else if (value && words[1] == "length" && *value > 0) {
+    const std::optional<float> value = words.size() >= 3 ? ParseFloat(words.back()) : std::nullopt;
+    if (words.size() == 4 && value && words[1] == "loudness" && *value < 0) {
+        _kind = words[2];
+        _targetLufs = *value;
+    } else if (words.size() == 3 && value && words[1] == "length" && *value > 0) {
         _seconds = value;
-    } else if (value && words[1] == "loop" && *value > 0) {
+    } else if (words.size() == 3 && value && words[1] == "loop" && *value > 0) {
         _loopBeats = value;
     } else {
-        throw BakeError(fmt::format("{}:{}: expected 'peak' ({} dB at most), 'length' (seconds) or 'loop' (beats)",
-                                    _place, number, MAX_PEAK_DB));
+        throw BakeError(fmt::format(
+            "{}:{}: expected 'loudness' (a class and its LUFS), 'length' (seconds) or 'loop' (beats)", _place, number));
     }
 }
 
@@ -56,14 +64,28 @@ Waveform Score::Master(Waveform performance) const {
     } else {
         ShapeEffect(performance);
     }
-    performance.Level(*_peakDb);
+    Level(performance);
     return performance;
 }
 
 void Score::ShapeEffect(Waveform& sound) const {
     sound.Trim(AUDIBLE_RANGE_DB);
     sound.Truncate(Waveform::FramesIn(*_seconds));
-    sound.Fade(Waveform::FramesIn(FADE_IN_SECONDS), sound.Frames() / 3);
+
+    const size_t fadeFrames = sound.Frames() / 3;
+    const size_t window = Waveform::FramesIn(ENVELOPE_SECONDS);
+    float loudest = -INFINITY;
+    for (size_t frame = 0; frame + window <= sound.Frames(); frame += window / 2) {
+        loudest = std::max(loudest, sound.RmsDb(frame, window));
+    }
+    const size_t fadeStart = sound.Frames() - fadeFrames;
+    if (const float drop = loudest - sound.RmsDb(fadeStart, window); drop < FADE_BELOW_LOUDEST_DB) {
+        throw BakeError(
+            fmt::format("{}: is only {:.1f} dB below its loudest where its fade starts, at {:.2f} s: let it "
+                        "ring down sooner, or make it longer",
+                        _place, drop, static_cast<double>(fadeStart) / Waveform::RATE));
+    }
+    sound.Fade(Waveform::FramesIn(FADE_IN_SECONDS), fadeFrames);
 }
 
 void Score::ShapeLoop(Waveform& sound) const {
@@ -74,4 +96,15 @@ void Score::ShapeLoop(Waveform& sound) const {
         throw BakeError(fmt::format("{}: plays for {:.1f} s, but its loop is {:.1f} s long", _place, heard, loop));
     }
     sound.FoldIntoLoop(Waveform::FramesIn(loop));
+}
+
+void Score::Level(Waveform& sound) const {
+    const Loudness measured = Loudness::Of(sound);
+    const double gain = _targetLufs - (IsMusic() ? measured.integrated : measured.loudest);
+    if (!std::isfinite(gain)) throw BakeError(_place + ": is too short or too quiet to measure");
+    if (measured.truePeakDb + gain > MAX_TRUE_PEAK_DB) {
+        throw BakeError(fmt::format("{}: would peak at {:+.1f} dB at {} LUFS; make it less spiky, or aim lower", _place,
+                                    measured.truePeakDb + gain, _targetLufs));
+    }
+    sound.Amplify(static_cast<float>(gain));
 }

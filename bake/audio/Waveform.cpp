@@ -34,6 +34,14 @@ float Waveform::Peak() const {
     return peak;
 }
 
+float Waveform::RmsDb(size_t first, size_t frames) const {
+    const size_t begin = std::min(first, Frames()) * CHANNELS;
+    const size_t end = std::min(first + frames, Frames()) * CHANNELS;
+    double sum = 0;
+    for (size_t i = begin; i < end; ++i) sum += static_cast<double>(_samples[i]) * _samples[i];
+    return end == begin ? -INFINITY : static_cast<float>(10 * std::log10(sum / static_cast<double>(end - begin)));
+}
+
 size_t Waveform::AudibleFrames(float rangeDb) const {
     const auto last = std::find_if(_samples.rbegin(), _samples.rend(), LouderThan(Peak() * AmplitudeOf(-rangeDb)));
     return (static_cast<size_t>(_samples.rend() - last) + CHANNELS - 1) / CHANNELS;
@@ -50,10 +58,8 @@ void Waveform::Truncate(size_t frames) {
     _samples.resize(std::min(frames, Frames()) * CHANNELS);
 }
 
-void Waveform::Level(float peakDb) {
-    const float peak = Peak();
-    if (peak == 0) return;
-    const float gain = AmplitudeOf(peakDb) / peak;
+void Waveform::Amplify(float gainDb) {
+    const float gain = AmplitudeOf(gainDb);
     for (float& sample : _samples) sample *= gain;
 }
 

@@ -19,6 +19,10 @@ public:
     size_t Frames() const { return _samples.size() / CHANNELS; }
     float Peak() const;
 
+    // The root mean square of `frames` frames from `first` on, both channels together, in dB; minus infinity for
+    // silence.
+    float RmsDb(size_t first, size_t frames) const;
+
     // The frames up to the last one that comes within `rangeDb` of the peak.
     size_t AudibleFrames(float rangeDb) const;
 
@@ -28,8 +32,8 @@ public:
     // Drops what lies past `frames`.
     void Truncate(size_t frames);
 
-    // Scales the sound so that its peak is `peakDb`. Silence stays silence.
-    void Level(float peakDb);
+    // Scales the sound by this many dB.
+    void Amplify(float gainDb);
 
     // Eases the first frames in from zero and the last ones out to zero, so that neither end clicks.
     void Fade(size_t inFrames, size_t outFrames);

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 using testing::ElementsAre;
-using testing::FloatNear;
-using testing::Pointwise;
 
 TEST(WaveformTest, TrimKeepsWholeFramesAndInnerRestsHoweverQuietTheSound) {
     Waveform sound({0, 1e-6f, 0, -0.01f, 0, 0, 0.001f, 0, 1e-6f, 0});
@@ -12,15 +12,16 @@ TEST(WaveformTest, TrimKeepsWholeFramesAndInnerRestsHoweverQuietTheSound) {
     EXPECT_THAT(sound.Samples(), ElementsAre(0, -0.01f, 0, 0, 0.001f, 0));
 }
 
-TEST(WaveformTest, LevelScalesBothChannelsByTheLargestSwing) {
-    Waveform sound({0.01f, -0.02f, 0.005f, 0});
-    sound.Level(-20);
-    EXPECT_THAT(sound.Samples(), Pointwise(FloatNear(1e-6f), {0.05f, -0.1f, 0.025f, 0.0f}));
+TEST(WaveformTest, RmsTakesBothChannelsOfTheFramesAsked) {
+    const Waveform sound({0.5f, -0.5f, 0.1f, 0.1f, 0, 0});
+    EXPECT_NEAR(sound.RmsDb(0, 1), -6.02f, 0.01f);
+    EXPECT_NEAR(sound.RmsDb(0, 2), 10 * std::log10(0.13f), 0.01f);
+    EXPECT_EQ(sound.RmsDb(2, 5), -INFINITY);
 }
 
 TEST(WaveformTest, SilenceSurvivesEveryEdit) {
     Waveform sound({0, 0, 0, 0});
-    sound.Level(-6);
+    sound.Amplify(6);
     EXPECT_THAT(sound.Samples(), testing::Each(0));
     sound.Trim(40);
     sound.Fade(10, 10);
