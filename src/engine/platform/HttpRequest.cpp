@@ -38,6 +38,16 @@ struct HttpRequest::Transfer {
     CURLM* multi = curl_multi_init();
     CURL* easy = curl_easy_init();
     std::string received;
+    bool wasSecure = false;
+
+    // Before each request of a chain of redirects: once one hop was secure, a plain one is refused before it is sent.
+    static int CheckHop(void* self, char*, char*, int, int) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        const char* url = "";
+        curl_easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &url);
+        if (IsSecure(url)) transfer.wasSecure = true;
+        return transfer.wasSecure && !IsSecure(url) ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+    }
 
     ~Transfer() {
         curl_multi_remove_handle(multi, easy);
@@ -58,6 +68,8 @@ HttpRequest::HttpRequest(const std::string& url, std::chrono::microseconds idleT
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(url) ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, Transfer::CheckHop);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, _transfer.get());
     curl_easy_setopt(easy, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     if (!trustedCertificates.empty()) {

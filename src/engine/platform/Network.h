@@ -11,7 +11,7 @@
 class Network {
 public:
     // Fetches an http, https or file address. Gives up once nothing has arrived for `idleTimeout`, and once the whole
-    // has taken `limit`, however steadily it comes. What began on https is never led to http.
+    // has taken `limit`, however steadily it comes. Once on https, it is never led to http.
     [[nodiscard]] std::shared_ptr<NetworkRequest> HttpGet(const std::string& url,
                                                           TimeSpan idleTimeout = TimeSpan::FromSeconds(15),
                                                           std::optional<TimeSpan> limit = std::nullopt);

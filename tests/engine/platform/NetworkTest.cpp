@@ -70,6 +70,7 @@ TEST_F(NetworkTest, HttpsIsNeverLedToHttp) {
     secure.Serve("/along", {.status = 302, .headers = to(secure.Url("/page"))});
     secure.Serve("/down", {.status = 302, .headers = to(server.Url("/plain"))});
     secure.Serve("/DOWN", {.status = 302, .headers = to("HTTP" + server.Url("/plain").substr(4))});
+    server.Serve("/round", {.status = 302, .headers = to(secure.Url("/down"))});
 
     const std::tuple<std::string, NetworkError, std::string> cases[] = {
         {secure.Url("/page"), NetworkError::None, "secure"},
@@ -77,13 +78,14 @@ TEST_F(NetworkTest, HttpsIsNeverLedToHttp) {
         {server.Url("/up"), NetworkError::None, "secure"},
         {secure.Url("/down"), NetworkError::Connection, ""},
         {"HTTPS" + secure.Url("/DOWN").substr(5), NetworkError::Connection, ""},
+        {server.Url("/round"), NetworkError::Connection, ""},
     };
     for (const auto& [url, error, body] : cases) {
         const auto request = Finished(network.HttpGet(url));
         EXPECT_EQ(request->Error(), error) << url << ": " << request->ErrorText();
         EXPECT_EQ(request->Body(), body) << url;
     }
-    EXPECT_THAT(server.RequestedPaths(), testing::ElementsAre("/up"));
+    EXPECT_THAT(server.RequestedPaths(), testing::ElementsAre("/up", "/round"));
 }
 
 TEST_F(NetworkTest, ReportsProgressAndHangsUpWhenTheRequestIsDropped) {
