@@ -47,6 +47,7 @@ void Score::ReadLine(const std::string& line, int number) {
     if (words.size() == 4 && value && words[1] == "loudness" && *value < 0) {
         _kind = words[2];
         _targetLufs = *value;
+        _loudnessLine = number;
     } else if (words.size() == 3 && value && words[1] == "length" && *value > 0) {
         _seconds = value;
     } else if (words.size() == 3 && value && words[1] == "loop" && *value > 0) {
@@ -73,16 +74,20 @@ void Score::ShapeEffect(Waveform& sound) const {
     sound.Truncate(Waveform::FramesIn(*_seconds));
 
     const size_t fadeFrames = sound.Frames() / 3;
-    const size_t window = Waveform::FramesIn(ENVELOPE_SECONDS);
-    float loudest = -INFINITY;
-    for (size_t frame = 0; frame + window <= sound.Frames(); frame += window / 2) {
-        loudest = std::max(loudest, sound.RmsDb(frame, window));
-    }
     const size_t fadeStart = sound.Frames() - fadeFrames;
-    if (const float drop = loudest - sound.RmsDb(fadeStart, window); drop < FADE_BELOW_LOUDEST_DB) {
+    const size_t window = Waveform::FramesIn(ENVELOPE_SECONDS);
+    // A note struck after a rest, once the fade has begun, is chopped as surely as one that still rings there.
+    float loudest = -INFINITY;
+    float loudestFading = sound.RmsDb(fadeStart, window);
+    for (size_t frame = 0; frame + window <= sound.Frames(); frame += window / 2) {
+        const float level = sound.RmsDb(frame, window);
+        loudest = std::max(loudest, level);
+        if (frame >= fadeStart) loudestFading = std::max(loudestFading, level);
+    }
+    if (const float drop = loudest - loudestFading; drop < FADE_BELOW_LOUDEST_DB) {
         throw BakeError(
-            fmt::format("{}: is only {:.1f} dB below its loudest where its fade starts, at {:.2f} s: let it "
-                        "ring down sooner, or make it longer",
+            fmt::format("{}: is only {:.1f} dB below its loudest in its fade, from {:.2f} s on: let it ring down "
+                        "sooner, or make it longer",
                         _place, drop, static_cast<double>(fadeStart) / Waveform::RATE));
     }
     sound.Fade(Waveform::FramesIn(FADE_IN_SECONDS), fadeFrames);

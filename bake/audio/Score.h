@@ -19,6 +19,8 @@ public:
 
     const std::string& Kind() const { return _kind; }
     float TargetLufs() const { return _targetLufs; }
+    // The line that states the class and its target, for messages about them.
+    int LoudnessLine() const { return _loudnessLine; }
     bool IsMusic() const { return _loopBeats.has_value(); }
 
     // Turns the synthesiser's performance of this score into the finished clip, levelled to its target. Throws
@@ -34,6 +36,7 @@ private:
     std::string _place;
     std::string _kind;
     float _targetLufs = 0;
+    int _loudnessLine = 0;
     std::optional<float> _seconds;
     std::optional<float> _loopBeats;
     std::optional<float> _beatsPerMinute;

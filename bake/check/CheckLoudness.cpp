@@ -27,11 +27,13 @@ std::vector<ClipLevel> CheckLoudness(const Baker& baker, Findings& findings) {
     std::vector<ClipLevel> levels(sources.size());
     std::vector<std::function<void()>> jobs;
     std::vector<std::string> failures(sources.size());
+    std::vector<std::string> targetPlaces(sources.size());
     for (size_t i = 0; i < sources.size(); ++i) {
         jobs.push_back([&, i] {
             const fs::path& source = sources[i];
             std::ifstream text(source);
             const Score score(text, baker.PlaceOf(source));
+            targetPlaces[i] = fmt::format("{}:{}", baker.PlaceOf(source), score.LoudnessLine());
             const fs::path name = source.lexically_relative(baker.Assets() / FOLDER).replace_extension();
             levels[i] = {name.generic_string(), score.Kind(), score.TargetLufs(), score.IsMusic(), {}};
             try {
@@ -46,14 +48,14 @@ std::vector<ClipLevel> CheckLoudness(const Baker& baker, Findings& findings) {
     std::map<std::string, const ClipLevel*> firstOfKind;
     for (size_t i = 0; i < sources.size(); ++i) {
         const ClipLevel& clip = levels[i];
-        const std::string place = baker.PlaceOf(sources[i]);
+        const std::string& place = targetPlaces[i];
         const ClipLevel* first = firstOfKind.emplace(clip.kind, &clip).first->second;
         if (first->targetLufs != clip.targetLufs || first->music != clip.music) {
             findings.Add(place, fmt::format("the class {} is {} LUFS {} in {}", clip.kind, first->targetLufs,
                                             first->music ? "of music" : "of effects", first->name));
         }
         if (!failures[i].empty()) {
-            findings.Add(place, failures[i]);
+            findings.Add(baker.PlaceOf(sources[i]), failures[i]);
             continue;
         }
         if (!(std::abs(clip.Lufs() - clip.targetLufs) <= MAX_MISS_LU)) {

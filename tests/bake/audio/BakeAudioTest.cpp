@@ -70,8 +70,8 @@ TEST_F(BakeAudioTest, TheCheckMeasuresTheBakedClipAgainstItsClass) {
     Write("a $b.abc", "routine -16", "CEGc z12|");
     Write("c.abc", "routine -17", "CEGc z12|");
     EXPECT_THAT(Check(), testing::ElementsAre(
-                             testing::AllOf(testing::StartsWith("assets/audio/SFX/a $b.abc: its clip measures -"),
+                             testing::AllOf(testing::StartsWith("assets/audio/SFX/a $b.abc:5: its clip measures -"),
                                             testing::EndsWith(", but its class routine is -16 LUFS")),
-                             "assets/audio/SFX/c.abc: the class routine is -16 LUFS of effects in SFX/a $b",
+                             "assets/audio/SFX/c.abc:5: the class routine is -16 LUFS of effects in SFX/a $b",
                              "assets/audio/SFX/c.abc: cannot decode " + (_root / "data/audio/SFX/c.ogg").string()));
 }

@@ -25,6 +25,14 @@ Waveform Tone(double seconds, double fallDbPerSecond) {
     return Waveform(std::move(samples));
 }
 
+// A note of 0.1 s, a rest of 0.15 s, and the same note again: in an effect of 0.3 s, its fade starts in the rest.
+Waveform NoteAfterARest() {
+    const std::vector<float> note = Tone(0.1, 60).Samples();
+    std::vector<float> samples(note.begin(), note.begin() + Waveform::FramesIn(0.75) * Waveform::CHANNELS);
+    samples.insert(samples.end(), note.begin() + Waveform::FramesIn(0.5) * Waveform::CHANNELS, note.end());
+    return Waveform(std::move(samples));
+}
+
 Waveform Master(const std::string& score, const Waveform& performance) {
     std::istringstream text(score);
     return Score(text, "tune.abc").Master(performance);
@@ -62,8 +70,9 @@ TEST(ScoreTest, MistakesAreReportedWithTheirPlace) {
         {"%%bake loudness routine -20\n%%bake length 1", Tone(0, 0), "tune.abc: makes no sound"},
         {"Q:1/4=120\n%%bake loudness music -20\n%%bake loop 8", Tone(2, 0), "tune.abc: plays for 2.5 s"},
         {"Q:1/4=120\n%%bake loudness music -20\n%%bake loop 8", Tone(6, 0), "tune.abc: plays for 6.5 s"},
-        // Cut while it still sounds at full strength, it would sound chopped.
+        // Cut while it still sounds at full strength, or struck again once its fade has begun, it would sound chopped.
         {"%%bake loudness routine -20\n%%bake length 0.25", Tone(1, 0), "tune.abc: is only"},
+        {"%%bake loudness routine -20\n%%bake length 0.3", NoteAfterARest(), "tune.abc: is only"},
         {"%%bake loudness jingle -0.1\n%%bake length 0.25", Tone(1, 60), "tune.abc: would peak at"},
     };
     for (const auto& each : cases) {
