@@ -59,7 +59,7 @@ std::vector<ClipLevel> CheckLoudness(const Baker& baker, Findings& findings) {
             continue;
         }
         if (!(std::abs(clip.Lufs() - clip.targetLufs) <= MAX_MISS_LU)) {
-            findings.Add(place, fmt::format("its clip measures {:.1f} LUFS, but its class {} is {} LUFS", clip.Lufs(),
+            findings.Add(place, fmt::format("its clip measures {:.2f} LUFS, but its class {} is {} LUFS", clip.Lufs(),
                                             clip.kind, clip.targetLufs));
         }
         if (clip.measured.truePeakDb >= MAX_TRUE_PEAK_DB) {
