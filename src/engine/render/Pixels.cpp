@@ -16,6 +16,10 @@ constexpr ptrdiff_t SHORTEST_RUN = 4;
 }  // namespace
 
 std::optional<Pixels> Pixels::Load(const std::filesystem::path& file) {
+    return Load(file, {0, 0, -1, -1});
+}
+
+std::optional<Pixels> Pixels::Load(const std::filesystem::path& file, const Area& area) {
     std::error_code error;
     const size_t count = std::filesystem::file_size(file, error) / sizeof(uint32_t);
     if (error || count < HEADER_WORDS) return std::nullopt;
@@ -25,21 +29,58 @@ std::optional<Pixels> Pixels::Load(const std::filesystem::path& file) {
     }
     if (words[0] != MAGIC || words[1] > MAX_SIDE || words[2] > MAX_SIDE) return std::nullopt;
 
-    Pixels pixels(static_cast<int>(words[1]), static_cast<int>(words[2]));
-    uint32_t* out = pixels.data.data();
-    size_t missing = pixels.data.size();
+    const size_t width = words[1];
+    const size_t height = words[2];
+    const bool isWhole = area.width < 0 || (area.x == 0 && area.y == 0 && area.width == static_cast<int>(width) &&
+                                            area.height == static_cast<int>(height));
+    const Area cut = isWhole ? Area{0, 0, static_cast<int>(width), static_cast<int>(height)} : area;
+    if (cut.x < 0 || cut.y < 0 || cut.width < 0 || cut.height < 0 || cut.x + cut.width > static_cast<int>(width) ||
+        cut.y + cut.height > static_cast<int>(height)) {
+        return std::nullopt;
+    }
+    Pixels pixels(cut.width, cut.height);
+    const size_t left = cut.x;
+    const size_t right = left + cut.width;
+    const size_t firstRow = cut.y;
+    const size_t endRow = firstRow + cut.height;
+
+    // Puts the pixels from `from` to `to` of the whole picture, which come from `source` or else repeat `value`, where
+    // they belong in the cut.
+    const auto put = [&](size_t from, size_t to, const uint32_t* source, uint32_t value) {
+        if (isWhole) {
+            if (source) {
+                std::copy(source, source + (to - from), pixels.data.data() + from);
+            } else if (value != 0) {
+                std::fill(pixels.data.data() + from, pixels.data.data() + to, value);
+            }
+            return;
+        }
+        for (size_t at = std::max(from, firstRow * width); at < std::min(to, endRow * width);) {
+            const size_t row = at / width;
+            const size_t rowEnd = std::min(to, (row + 1) * width);
+            const size_t start = std::max(at - row * width, left);
+            const size_t end = std::min(rowEnd - row * width, right);
+            if (start < end) {
+                uint32_t* const out = pixels.data.data() + (row - firstRow) * cut.width + (start - left);
+                if (source) {
+                    std::copy_n(source + (row * width + start - from), end - start, out);
+                } else if (value != 0) {
+                    std::fill_n(out, end - start, value);
+                }
+            }
+            at = rowEnd;
+        }
+    };
+
+    size_t missing = width * height;
     for (size_t at = HEADER_WORDS; at < count;) {
         const bool isRun = words[at] & RUN;
         const size_t length = words[at++] & ~RUN;
         const size_t stored = isRun ? 1 : length;
         if (length > missing || stored > count - at) return std::nullopt;
-        if (!isRun) {
-            std::copy_n(words.data() + at, length, out);
-        } else if (words[at] != 0) {
-            std::fill_n(out, length, words[at]);
-        }
+        const size_t from = width * height - missing;
+        put(from, from + length, isRun ? nullptr : words.data() + at, isRun ? words[at] : 0);
         at += stored;
-        out += length;
         missing -= length;
     }
     return missing == 0 ? std::optional(std::move(pixels)) : std::nullopt;

@@ -17,8 +17,18 @@ struct Pixels {
 
     uint32_t At(int x, int y) const { return data[static_cast<size_t>(y) * width + x]; }
 
+    // A rectangle of a picture, in its pixels from the top left.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
     // Empty when the file is missing or damaged.
     static std::optional<Pixels> Load(const std::filesystem::path& file);
+    // Only what lies in `area`, which is cheap to cut from a large picture: also empty when it reaches beyond.
+    static std::optional<Pixels> Load(const std::filesystem::path& file, const Area& area);
     bool Save(const std::filesystem::path& file) const;
 
     // Changes to straight alpha, for those that cannot take anything else.

@@ -49,10 +49,17 @@ TextureCache::Entry TextureCache::Create(Pixels pixels) const {
 }
 
 SDL_Texture* TextureCache::Get(const SpriteSheet& sheet, int density) {
-    const auto [found, isNew] = _sheets.try_emplace({sheet.path, density});
+    const auto [found, isNew] =
+        _sheets.try_emplace({sheet.path, density, Rect{sheet.origin, sheet.origin + sheet.size}});
     Entry& entry = found->second;
     if (isNew) {
-        if (std::optional<Pixels> pixels = Pixels::Load(sheet.FileAt(density))) {
+        const Vec2 corner = sheet.origin * density;
+        const Vec2 size = sheet.TextureSize() * density;
+        // A part of a shared sheet is cut from its file, whose other sprites this frame may not need.
+        std::optional<Pixels> pixels = Pixels::Load(
+            sheet.FileAt(density), {static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y)),
+                                    static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))});
+        if (pixels) {
             entry = Create(std::move(*pixels));
             entry.bytes = static_cast<size_t>(sheet.TextureSize().x * sheet.TextureSize().y) * 4 * density * density;
         } else {
