@@ -41,12 +41,14 @@ private:
         size_t uploadedGlyphs = 0;
     };
 
-    Entry Create(Pixels pixels) const;
+    Entry Create(int width, int height) const;
+    void Upload(SDL_Texture* texture, Pixels& band, int firstRow) const;
     void ReleaseOverBudget(size_t budget);
 
     SDL_Renderer* _renderer;
     bool _premultiplied;
     int64_t _frame = 0;
+    size_t _budget;  // For sheets, in bytes.
     struct SheetKey {
         std::string path;
         int density = 1;

@@ -108,6 +108,16 @@ TEST_F(BakeArtTest, AnEnlargedSpriteIsCutFromTheDoubleFileWithItsPadding) {
             for (int x = 0; x < cut.width; ++x) differing += cut.At(x, y) != whole.At(x + corner.x, y + corner.y);
         }
         EXPECT_EQ(differing, 0) << sprite->name;
+
+        // As a texture is filled: a few rows at a time.
+        std::vector<uint32_t> banded;
+        EXPECT_TRUE(Pixels::LoadBands(part.FileAt(2),
+                                      {static_cast<int>(corner.x), static_cast<int>(corner.y), cut.width, cut.height},
+                                      7, [&](Pixels& band, int firstRow) {
+                                          EXPECT_EQ(firstRow * cut.width, static_cast<int>(banded.size()));
+                                          banded.insert(banded.end(), band.data.begin(), band.data.end());
+                                      }));
+        EXPECT_TRUE(banded == cut.data) << sprite->name;
     }
     EXPECT_FALSE(Pixels::Load(library.Find("Kit/Fade")->sheet->FileAt(2), {1, 0, whole.width, 1}));
 }
