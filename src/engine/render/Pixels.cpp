@@ -100,22 +100,32 @@ bool Pixels::LoadBands(const std::filesystem::path& file, const Area& area, int 
     // Puts the pixels from `from` to `to` of the whole picture, which come from `source` or else repeat `value`, where
     // they belong in the cut.
     const auto put = [&](size_t from, size_t to, const uint32_t* source, uint32_t value) {
-        for (size_t at = std::max(from, firstRow * width); at < std::min(to, endRow * width);) {
-            const size_t row = at / width;
-            if (row >= bandStart + bandRows) {
-                endBand();
-                startBand(row);
+        const auto write = [&](size_t at, size_t count, uint32_t* out) {
+            if (source) {
+                std::copy_n(source + (at - from), count, out);
+            } else if (value != 0) {
+                std::fill_n(out, count, value);
             }
+        };
+        for (size_t at = std::max(from, firstRow * width); at < std::min(to, endRow * width);) {
+            if (at >= (bandStart + band.height) * width) {
+                endBand();
+                startBand(at / width);
+            }
+            // Rows of the whole width lie one after the other in the band as in the file.
+            if (left == 0 && right == width) {
+                const size_t end = std::min(to, (bandStart + band.height) * width);
+                write(at, end - at, band.data.data() + (at - bandStart * width));
+                at = end;
+                continue;
+            }
+            const size_t row = at / width;
             const size_t rowEnd = std::min(to, (row + 1) * width);
             const size_t start = std::max(at - row * width, left);
             const size_t end = std::min(rowEnd - row * width, right);
             if (start < end) {
-                uint32_t* const out = band.data.data() + (row - bandStart) * cut.width + (start - left);
-                if (source) {
-                    std::copy_n(source + (row * width + start - from), end - start, out);
-                } else if (value != 0) {
-                    std::fill_n(out, end - start, value);
-                }
+                write(row * width + start, end - start,
+                      band.data.data() + (row - bandStart) * cut.width + (start - left));
             }
             at = rowEnd;
         }

@@ -119,6 +119,11 @@ TEST_F(BakeArtTest, AnEnlargedSpriteIsCutFromTheDoubleFileWithItsPadding) {
                                       }));
         EXPECT_TRUE(banded == cut.data) << sprite->name;
     }
+    std::vector<uint32_t> banded;
+    EXPECT_TRUE(
+        Pixels::LoadBands(library.Find("Kit/Fade")->sheet->FileAt(2), {0, 0, whole.width, whole.height}, 7,
+                          [&](Pixels& band, int) { banded.insert(banded.end(), band.data.begin(), band.data.end()); }));
+    EXPECT_TRUE(banded == whole.data);
     EXPECT_FALSE(Pixels::Load(library.Find("Kit/Fade")->sheet->FileAt(2), {1, 0, whole.width, 1}));
 }
 
