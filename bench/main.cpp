@@ -28,7 +28,7 @@ double Median(std::vector<T> values, double T::* figure) {
 }
 
 void Print(std::string_view name, double value, std::string_view remark = "") {
-    fmt::print("{:<26}{}\n", fmt::format("{}={:.5g}", name, std::round(value * 100) / 100), remark);
+    fmt::print("{:<25} {}\n", fmt::format("{}={:.5g}", name, std::round(value * 100) / 100), remark);
     std::fflush(stdout);
 }
 
@@ -92,35 +92,61 @@ double MeasureStart(const std::string& home) {
     return Median(floors, &Process::peakMib);
 }
 
-void MeasureFrames(Playtest& game, clockid_t clock) {
+// The slowest frame of all that were played, and what was going on.
+struct Slowest {
+    double milliseconds = 0;
+    std::string during;
+};
+
+void MeasureFrames(Playtest& game, clockid_t clock, bool printsOpenings) {
     FrameMeter meter(game, clock);
     Frames played;
-    const auto play = [&](std::string_view script) {
-        const Frames frames = meter.Record([&] { game.Run(script); });
+    Slowest slowest;
+    const auto record = [&](std::string_view during, const std::function<void()>& play) {
+        const Frames frames = meter.Record(play);
         played.insert(played.end(), frames.begin(), frames.end());
+        const Frame& worst = std::ranges::max(frames, {}, &Frame::total);
+        if (worst.total > slowest.milliseconds) slowest = {worst.total, std::string(during)};
         return frames;
+    };
+    const auto play = [&](std::string_view during, std::string_view script) {
+        return record(during, [&] { game.Run(script); });
+    };
+    const auto open = [&](std::span<const Scenes::Opening> openings) {
+        for (const auto& [screen, script] : openings) {
+            const Frames frames = play(fmt::format("the first opening of {}", screen), script);
+            if (!printsOpenings) continue;
+            const Frame& worst = std::ranges::max(frames, {}, &Frame::total);
+            Print(fmt::format("open.{}_ms", screen), worst.total,
+                  fmt::format("# {:.2f} x its floor; {:.2f} ms of our own", worst.total / worst.floor, worst.own));
+        }
     };
 
     Scenes::MakeLatePlayer(game);
-    PrintMedian("lobby_ms", play("wait 1"));
-    play("tap Missions\nwait 0.7\ntap Close\nwait 0.5\ntap Shop\nawait UI_Base_Main_Shop");
-    PrintMedian("shop_ms", play("press 375,1100\nmove 375,300 1\nrelease"));
+    PrintMedian("lobby_ms", play("the lobby", "wait 1"));
+    open(Scenes::ToShop());
+    PrintMedian("shop_ms", play("scrolling the shop", "press 375,1100\nmove 375,300 1\nrelease"));
 
     Scenes::EnterStage(game);
     Scenes::CrowdStage(game);
-    const Frames stage = play("wait 1");
+    const Frames stage = play("a crowded stage", "wait 1");
     Print("floor_ms", Median(stage, &Frame::floor));
     PrintMedian("stage_ms", stage);
     PrintAgainstFloor("cpu_ms", Median(stage, &Frame::own), Median(stage, &Frame::floor), 0.15);
     Print("draw_calls", Median(stage, &Frame::drawCalls), "# aim: at most 30");
-    play("tap Pause\nwait 0.7");
+    game.Run("give 45003 2\ngive 45004 2\ngive 45005 2");  // One of each boost, so that the stage offers them.
+    open(Scenes::StageOpenings());
+
+    // After the stage, so that it is measured as before: the language list, for one, fills pages of glyphs.
+    game.Run("arrive Tutorial\nwait 1");
+    open(Scenes::LobbyOpenings());
 
     // A season saves at every move.
-    game.Run("arrive Tutorial\ntap Season\nawait UI_Base_SeasonGame\nwait 2");
-    const Frames season = meter.Record([&] { StagePlayer(game).Play(0.3f, 4); });
-    played.insert(played.end(), season.begin(), season.end());
-    play("tap Recipes\nwait 0.7");
-    PrintAgainstFloor("worst_ms", std::ranges::max(played, {}, &Frame::total).total, Median(played, &Frame::floor), 5);
+    game.Run("tap Season\nawait UI_Base_SeasonGame\nwait 2");
+    record("playing a season", [&] { StagePlayer(game).Play(0.3f, 4); });
+    open(Scenes::SeasonOpenings());
+    PrintAgainstFloor("worst_ms", slowest.milliseconds, Median(played, &Frame::floor), 5);
+    fmt::print("# The slowest frame came during {}.\n", slowest.during);
 }
 
 void MeasureSimulation(Playtest& game, clockid_t clock) {
@@ -132,13 +158,13 @@ void MeasureSimulation(Playtest& game, clockid_t clock) {
           "# aim: at least 100");
 }
 
-void MeasureAll(LaunchOptions options, clockid_t clock) {
+void MeasureAll(LaunchOptions options, clockid_t clock, bool printsOpenings) {
     const TemporaryFolder scratch;
     const double floorMib = MeasureStart(scratch / "start");
 
     options.platform.home = scratch / "play";
     Playtest game(options);
-    MeasureFrames(game, clock);
+    MeasureFrames(game, clock, printsOpenings);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     Print("rss_mib", usage.ru_maxrss / 1024.0, fmt::format("# aim: at most {:.0f}", floorMib + 150));
@@ -151,9 +177,11 @@ int main(int argc, char** argv) {
     LaunchOptions options;
     std::string part;
     bool usesCpuTime = false;
+    bool printsOpenings = false;
     const auto addOptions = [&](CLI::App& app) {
         app.description("Measures the game against bare SDL.");
         app.add_flag("--cpu-time", usesCpuTime, "Time frames by the processor time of all threads, for a busy machine");
+        app.add_flag("--openings", printsOpenings, "Also print the slowest frame of opening each screen");
         app.add_option("--part", part)->group("");  // What the benchmark runs in a process of its own.
     };
     if (const std::optional<int> exitStatus = ParseCommandLine(argc, argv, options, addOptions)) return *exitStatus;
@@ -164,7 +192,7 @@ int main(int argc, char** argv) {
             Playtest game(options);
             Scenes::MakeLatePlayer(game);
         } else {
-            MeasureAll(options, usesCpuTime ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC);
+            MeasureAll(options, usesCpuTime ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC, printsOpenings);
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

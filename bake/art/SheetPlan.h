@@ -6,8 +6,7 @@
 
 // A sheet and the places of the sprites on it. The sheet's path is relative to the data folder.
 struct SheetPlan {
-    // Around each sprite of a shared sheet its edge is repeated this far: one texel in the quarter-size copy.
-    static constexpr int PADDING = 1 << SpriteSheet::MAX_REDUCTION;
+    static constexpr int PADDING = SpriteSheet::PADDING;
 
     // The room that a sprite takes on a shared sheet. It is a whole number of texels in every reduced copy too.
     static Vec2 CellOf(const Sprite& sprite);

@@ -89,7 +89,7 @@ public:
     // `unitsPerPixel` is how large the sprite's detail will be, which decides the copy on the sheet to take it from.
     SpritePainter(DrawList& list, const Sprite& sprite, const Affine& toScreen, const Rect& rect, Color color,
                   Vec2 unitsPerPixel)
-        : _sprite(sprite), _toScreen(toScreen), _clip(list._clip), _color(color) {
+        : _sprite(sprite), _sheet(sprite.sheet), _toScreen(toScreen), _clip(list._clip), _color(color) {
         if (!sprite.sheet || rect.IsEmpty() || !list.IsVisible(toScreen, rect, color)) return;
         int density = list.Density();
         float pixelsPerTexel =
@@ -97,9 +97,10 @@ public:
         if (density == 1 && pixelsPerTexel > ENLARGE_ABOVE && pixelsPerTexel <= STRETCH_ABOVE) {
             density = 2;
             pixelsPerTexel /= 2;
+            if (sprite.enlarged) _sheet = sprite.enlarged;
         }
-        _batch = list.BatchFor(sprite.sheet, nullptr, toScreen.Bounds(rect), density);
-        if (!sprite.sheet->hasReductions) return;
+        _batch = list.BatchFor(_sheet, nullptr, toScreen.Bounds(rect), density);
+        if (!_sheet->hasReductions) return;
         for (; pixelsPerTexel < REDUCE_BELOW && _reduction < SpriteSheet::MAX_REDUCTION; pixelsPerTexel *= 2)
             ++_reduction;
     }
@@ -147,12 +148,13 @@ public:
 private:
     Vec2 UvOf(Vec2 point) const {
         const Vec2 texel =
-            _sprite.sheet->Reduced(_sprite.position + Vec2{point.x, _sprite.size.y - point.y}, _reduction);
-        const Vec2 size = _sprite.sheet->TextureSize();
+            _sheet->Reduced(_sprite.position - _sheet->origin + Vec2{point.x, _sprite.size.y - point.y}, _reduction);
+        const Vec2 size = _sheet->TextureSize();
         return {texel.x / size.x, texel.y / size.y};
     }
 
     const Sprite& _sprite;
+    const SpriteSheet* _sheet;
     const Affine& _toScreen;
     Rect _clip;
     Color _color;

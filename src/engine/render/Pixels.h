@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,8 +18,23 @@ struct Pixels {
 
     uint32_t At(int x, int y) const { return data[static_cast<size_t>(y) * width + x]; }
 
+    // A rectangle of a picture, in its pixels from the top left.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
     // Empty when the file is missing or damaged.
     static std::optional<Pixels> Load(const std::filesystem::path& file);
+    // Only what lies in `area`, which is cheap to cut from a large picture: also empty when it reaches beyond.
+    static std::optional<Pixels> Load(const std::filesystem::path& file, const Area& area);
+    // The same, `rows` at a time from the top, so that no copy of a whole large picture is ever made: `take` gets each
+    // band in turn with the row of the area at which it starts, and may keep it. An area of negative width is the
+    // whole picture. False, after some bands perhaps, when the file is missing or damaged.
+    static bool LoadBands(const std::filesystem::path& file, const Area& area, int rows,
+                          const std::function<void(Pixels& band, int firstRow)>& take);
     bool Save(const std::filesystem::path& file) const;
 
     // Changes to straight alpha, for those that cannot take anything else.

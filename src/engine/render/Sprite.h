@@ -11,8 +11,13 @@ struct SpriteSheet {
     std::string path;  // Without the ending that names the density.
     Vec2 size;         // Of the full-size picture, in reference pixels.
     bool hasReductions = false;
+    // Where the texture starts in the files, in reference pixels. A part of a shared sheet starts inside it, is `size`
+    // large and has no reductions.
+    Vec2 origin;
 
     static constexpr int MAX_REDUCTION = 2;
+    // Around each sprite of a shared sheet its edge is repeated this far: one texel in the quarter-size copy.
+    static constexpr int PADDING = 1 << MAX_REDUCTION;
 
     std::string FileAt(int density) const { return path + (density == 2 ? "@2x.pixels" : ".pixels"); }
     Vec2 TextureSize() const { return {hasReductions ? size.x * 1.5f : size.x, size.y}; }
@@ -33,6 +38,9 @@ struct Sprite {
     const SpriteSheet* sheet = nullptr;
     Vec2 position;         // Of its top left corner on the sheet, y down.
     bool isSolid = false;  // Nothing shows through inside its border.
+    // Its texels and their padding alone, from the double file of a shared sheet: a single-density frame that enlarges
+    // the sprite takes them from here rather than load the whole double sheet. Null where the sheet is its own.
+    const SpriteSheet* enlarged = nullptr;
 
     bool HasBorder() const { return border != Insets{}; }
 

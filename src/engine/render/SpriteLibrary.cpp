@@ -1,6 +1,8 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <fstream>
+#include <map>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -14,6 +16,24 @@ SpriteLibrary::SpriteLibrary(const std::filesystem::path& dataFolder) {
         if (ReadLine(dataFolder, line)) continue;
         Log::Error("{}:{}: the line is damaged", path.string(), number);
         return;
+    }
+    AddParts();
+}
+
+void SpriteLibrary::AddParts() {
+    std::map<std::tuple<const SpriteSheet*, float, float>, const SpriteSheet*> made;  // Copies share their part.
+    for (auto& [name, sprite] : _sprites) {
+        const SpriteSheet& sheet = *sprite.sheet;
+        if (!sheet.hasReductions) continue;
+        const Vec2 padding = Vec2::All(SpriteSheet::PADDING);
+        const Vec2 min = sprite.position - padding;
+        const Vec2 max = sprite.position + sprite.size + padding;
+        const Rect part =
+            Rect{{std::floor(min.x), std::floor(min.y)}, {std::ceil(max.x), std::ceil(max.y)}}.Intersection(
+                {{}, sheet.TextureSize()});
+        const auto [found, isNew] = made.try_emplace({&sheet, sprite.position.x, sprite.position.y});
+        if (isNew) found->second = &_sheets.emplace_back(sheet.path, part.Size(), false, part.min);
+        sprite.enlarged = found->second;
     }
 }
 

@@ -32,6 +32,7 @@ public:
 
 private:
     bool ReadLine(const std::filesystem::path& dataFolder, std::string_view line);
+    void AddParts();
 
     std::deque<SpriteSheet> _sheets;
     std::map<std::string, Sprite, std::less<>> _sprites;

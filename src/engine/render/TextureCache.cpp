@@ -11,6 +11,7 @@ namespace {
 
 constexpr int64_t SHEET_IDLE_FRAMES = 3600;
 constexpr int64_t GLYPH_IDLE_FRAMES = 120;
+constexpr int BAND_ROWS = 64;  // Of a texture, uploaded at a time.
 
 // Beyond this many bytes, times the square of the window's density, sheets that are not on screen go early, the
 // longest unused first. A single-density window may still load a few double sheets, and those count at their size.
@@ -28,35 +29,52 @@ void TextureCache::Release::operator()(SDL_Texture* texture) const {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer)
-    : _renderer(renderer), _premultiplied(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlending()) == 0) {
+    : _renderer(renderer),
+      _premultiplied(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlending()) == 0),
+      _budget(SHEET_BUDGET) {
     if (!_premultiplied) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-TextureCache::Entry TextureCache::Create(Pixels pixels) const {
+TextureCache::Entry TextureCache::Create(int width, int height) const {
     Entry entry;
     entry.texture.reset(
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
     SDL_Texture* const texture = entry.texture.get();
     if (!texture) {
-        Log::Error("No texture of {}x{} could be made: {}", pixels.width, pixels.height, SDL_GetError());
+        Log::Error("No texture of {}x{} could be made: {}", width, height, SDL_GetError());
         return entry;
     }
-    if (!_premultiplied) pixels.Unpremultiply();
-    SDL_UpdateTexture(texture, nullptr, pixels.data.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(texture, _premultiplied ? PremultipliedBlending() : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return entry;
 }
 
+void TextureCache::Upload(SDL_Texture* texture, Pixels& band, int firstRow) const {
+    if (!_premultiplied) band.Unpremultiply();
+    const SDL_Rect target{0, firstRow, band.width, band.height};
+    SDL_UpdateTexture(texture, &target, band.data.data(), band.width * 4);
+}
+
 SDL_Texture* TextureCache::Get(const SpriteSheet& sheet, int density) {
-    const auto [found, isNew] = _sheets.try_emplace({sheet.path, density});
+    const auto [found, isNew] =
+        _sheets.try_emplace({sheet.path, density, Rect{sheet.origin, sheet.origin + sheet.size}});
     Entry& entry = found->second;
     if (isNew) {
-        if (std::optional<Pixels> pixels = Pixels::Load(sheet.FileAt(density))) {
-            entry = Create(std::move(*pixels));
-            entry.bytes = static_cast<size_t>(sheet.TextureSize().x * sheet.TextureSize().y) * 4 * density * density;
-        } else {
+        // A scene's first frame loads many sheets: those that it does not draw make room first, not after it.
+        const size_t bytes = static_cast<size_t>(sheet.TextureSize().x * sheet.TextureSize().y) * 4 * density * density;
+        entry.lastUsed = _frame;
+        ReleaseOverBudget(_budget - std::min(bytes, _budget));
+        const Vec2 corner = sheet.origin * density;
+        const Vec2 size = sheet.TextureSize() * density;
+        const Pixels::Area area{static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y)),
+                                static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+        entry = Create(area.width, area.height);
+        entry.bytes = bytes;
+        // A band at a time, and a part of a shared sheet cut from its file, which holds other sprites too.
+        const auto upload = [&](Pixels& band, int firstRow) { Upload(entry.texture.get(), band, firstRow); };
+        if (entry.texture && !Pixels::LoadBands(sheet.FileAt(density), area, BAND_ROWS, upload)) {
             Log::Error("{} is missing or damaged", sheet.FileAt(density));
+            entry.texture.reset();
         }
     }
     entry.lastUsed = _frame;
@@ -66,7 +84,12 @@ SDL_Texture* TextureCache::Get(const SpriteSheet& sheet, int density) {
 SDL_Texture* TextureCache::Get(const GlyphPage& page) {
     const auto [found, isNew] = _glyphPages.try_emplace(page.id);
     Entry& entry = found->second;
-    if (isNew) entry = Create({GlyphPage::SIDE, GlyphPage::SIDE});
+    if (isNew) {
+        entry = Create(GlyphPage::SIDE, GlyphPage::SIDE);
+        // Filtering reaches just past each glyph's area, so the rest starts empty.
+        Pixels empty(GlyphPage::SIDE, BAND_ROWS);
+        for (int y = 0; entry.texture && y < GlyphPage::SIDE; y += BAND_ROWS) Upload(entry.texture.get(), empty, y);
+    }
     entry.lastUsed = _frame;
 
     std::vector<uint32_t> texels;
@@ -87,7 +110,8 @@ SDL_Texture* TextureCache::Get(const GlyphPage& page) {
 void TextureCache::EndFrame(int windowDensity) {
     std::erase_if(_sheets, [&](const auto& entry) { return _frame - entry.second.lastUsed > SHEET_IDLE_FRAMES; });
     std::erase_if(_glyphPages, [&](const auto& entry) { return _frame - entry.second.lastUsed > GLYPH_IDLE_FRAMES; });
-    ReleaseOverBudget(SHEET_BUDGET * windowDensity * windowDensity);
+    _budget = SHEET_BUDGET * windowDensity * windowDensity;
+    ReleaseOverBudget(_budget);
     ++_frame;
 }
 

@@ -4,6 +4,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+
+#include "engine/core/Math.h"
 
 struct GlyphPage;
 struct Pixels;
@@ -38,12 +41,26 @@ private:
         size_t uploadedGlyphs = 0;
     };
 
-    Entry Create(Pixels pixels) const;
+    Entry Create(int width, int height) const;
+    void Upload(SDL_Texture* texture, Pixels& band, int firstRow) const;
     void ReleaseOverBudget(size_t budget);
 
     SDL_Renderer* _renderer;
     bool _premultiplied;
     int64_t _frame = 0;
-    std::map<std::pair<std::string, int>, Entry> _sheets;  // By path and density.
+    size_t _budget;  // For sheets, in bytes.
+    struct SheetKey {
+        std::string path;
+        int density = 1;
+        Rect part;  // Of a shared sheet, or all of it.
+
+        bool operator<(const SheetKey& other) const {
+            return std::tie(path, density, part.min.x, part.min.y, part.max.x, part.max.y) <
+                   std::tie(other.path, other.density, other.part.min.x, other.part.min.y, other.part.max.x,
+                            other.part.max.y);
+        }
+    };
+
+    std::map<SheetKey, Entry> _sheets;
     std::map<uint64_t, Entry> _glyphPages;
 };

@@ -72,6 +72,61 @@ TEST_F(BakeArtTest, BorrowedShapesAreStyledAndNeighboursDoNotBleed) {
     EXPECT_THAT(ColorsOf(*library.Find("Copy/Twin")), testing::ElementsAre(0xFF0000FF));
 }
 
+// A single-density frame that enlarges a sprite cuts its texels from the double file of its shared sheet: they must be
+// the very texels, padding included, that the whole sheet holds.
+TEST_F(BakeArtTest, AnEnlargedSpriteIsCutFromTheDoubleFileWithItsPadding) {
+    const std::string gradient =
+        "<linearGradient id='g'><stop offset='0' stop-color='#F00'/><stop offset='1' "
+        "stop-color='#00F'/></linearGradient>";
+    Draw("Kit/Fade", gradient + "<rect width='10' height='20' fill='url(#g)'/>");
+    Draw("Kit/Solid", "<rect width='10' height='20' fill='#0F0'/>");
+    Write("Kit/Wide.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='20'>" + gradient +
+                              "<rect width='100' height='20' fill='url(#g)'/></svg>");
+    Write("Alone/Big.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='600' height='400'><rect width='10' "
+          "height='20'/></svg>");
+
+    const SpriteLibrary library = Bake();
+    EXPECT_EQ(library.Find("Alone/Big")->enlarged, nullptr);
+    const Pixels whole = Pixels::Load(library.Find("Kit/Fade")->sheet->FileAt(2)).value();
+    for (const Sprite* sprite : library.InFolder("Kit")) {
+        const SpriteSheet& part = *sprite->enlarged;
+        EXPECT_EQ(part.path, sprite->sheet->path);
+        EXPECT_FALSE(part.hasReductions);
+        const Vec2 padding = Vec2::All(SpriteSheet::PADDING);
+        const Vec2 from = sprite->position - padding;
+        const Rect shown{{std::max(from.x, 0.f), std::max(from.y, 0.f)}, sprite->position + sprite->size + padding};
+        EXPECT_EQ(Rect(part.origin, part.origin + part.size).Intersection(shown), shown) << sprite->name;
+
+        const Vec2 corner = part.origin * 2;
+        const Pixels cut =
+            Pixels::Load(part.FileAt(2), {static_cast<int>(corner.x), static_cast<int>(corner.y),
+                                          static_cast<int>(part.size.x * 2), static_cast<int>(part.size.y * 2)})
+                .value();
+        int differing = 0;
+        for (int y = 0; y < cut.height; ++y) {
+            for (int x = 0; x < cut.width; ++x) differing += cut.At(x, y) != whole.At(x + corner.x, y + corner.y);
+        }
+        EXPECT_EQ(differing, 0) << sprite->name;
+
+        // As a texture is filled: a few rows at a time.
+        std::vector<uint32_t> banded;
+        EXPECT_TRUE(Pixels::LoadBands(part.FileAt(2),
+                                      {static_cast<int>(corner.x), static_cast<int>(corner.y), cut.width, cut.height},
+                                      7, [&](Pixels& band, int firstRow) {
+                                          EXPECT_EQ(firstRow * cut.width, static_cast<int>(banded.size()));
+                                          banded.insert(banded.end(), band.data.begin(), band.data.end());
+                                      }));
+        EXPECT_TRUE(banded == cut.data) << sprite->name;
+    }
+    std::vector<uint32_t> banded;
+    EXPECT_TRUE(
+        Pixels::LoadBands(library.Find("Kit/Fade")->sheet->FileAt(2), {0, 0, whole.width, whole.height}, 7,
+                          [&](Pixels& band, int) { banded.insert(banded.end(), band.data.begin(), band.data.end()); }));
+    EXPECT_TRUE(banded == whole.data);
+    EXPECT_FALSE(Pixels::Load(library.Find("Kit/Fade")->sheet->FileAt(2), {1, 0, whole.width, 1}));
+}
+
 TEST_F(BakeArtTest, OnlySheetsThatDependOnAChangeArePaintedAgain) {
     Draw("Shared/Parts", "<rect id='a' width='10' height='20'/>");
     Draw("Kit/User", "<use href='Shared/Parts.svg#a'/>");

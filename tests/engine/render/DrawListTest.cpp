@@ -100,6 +100,30 @@ TEST_F(DrawListTest, ASpriteEnlargedPastItsTexelsIsDrawnFromTheDoubleFile) {
     }
 }
 
+// On a shared sheet, it takes them from a part of the double file that holds the sprite alone, at the same texels.
+TEST_F(DrawListTest, AnEnlargedSpriteOfASharedSheetReadsTheSameTexelsFromItsPart) {
+    const SpriteSheet shared{"shared", {200, 100}, true};
+    const SpriteSheet part{"shared", {48, 48}, false, {36, 16}};
+    const Sprite sprite{.size = {40, 40}, .sheet = &shared, .position = {40, 20}, .enlarged = &part};
+    const auto texels = [&](float pixelScale) {
+        _list.Clear({400, 400}, pixelScale);
+        _list.AddSprite(sprite, {}, {{}, {100, 100}}, {});
+        const DrawBatch& batch = _list.Batches()[0];
+        const SpriteSheet& sheet = *batch.sheet;
+        std::vector<Vec2> found;
+        for (const DrawVertex& vertex : batch.vertices)
+            found.push_back(sheet.origin +
+                            Vec2{vertex.uv.x * sheet.TextureSize().x, vertex.uv.y * sheet.TextureSize().y});
+        return std::pair(&sheet, found);
+    };
+    const auto [enlarged, fromPart] = texels(1);
+    EXPECT_EQ(enlarged, &part);
+    const auto [sharp, fromSheet] = texels(2);
+    EXPECT_EQ(sharp, &shared);
+    ASSERT_EQ(fromPart.size(), fromSheet.size());
+    for (size_t i = 0; i < fromPart.size(); ++i) EXPECT_LT(Distance(fromPart[i], fromSheet[i]), 1e-4f);
+}
+
 TEST_F(DrawListTest, AScaleAnimationReusesItsGlyphs) {
     TextBlock text;
     text.Set("O", {});
