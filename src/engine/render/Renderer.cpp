@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
@@ -38,6 +40,7 @@ void Renderer::Attach(Window& window) {
     _renderer = SDL_CreateRenderer(window.Native(), -1, _offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
     if (!_renderer) throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
     _textures = std::make_unique<TextureCache>(_renderer);
+    _hasDrawnPlain = false;
 }
 
 void Renderer::Detach() {
@@ -81,6 +84,13 @@ void Renderer::Draw(const DrawList& list, Color background) {
                               sizeof(DrawVertex), static_cast<int>(batch.vertices.size()), batch.indices.data(),
                               static_cast<int>(batch.indices.size()), sizeof(int));
         ++_drawCalls;
+        _hasDrawnPlain = _hasDrawnPlain || !textures[i];
+    }
+    // A driver may prepare its way of drawing plain colour only when first asked to, which can cost several frames'
+    // worth of time; a quiet frame asks it first, with a triangle that changes no pixel.
+    if (list.IsQuiet() && !std::exchange(_hasDrawnPlain, true)) {
+        const SDL_Vertex clear[] = {{{0, 0}, {0, 0, 0, 0}, {}}, {{1, 0}, {0, 0, 0, 0}, {}}, {{0, 1}, {0, 0, 0, 0}, {}}};
+        SDL_RenderGeometry(_renderer, nullptr, clear, 3, nullptr, 0);
     }
     _textures->EndFrame(list.Density());
 }

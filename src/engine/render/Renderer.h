@@ -53,4 +53,5 @@ private:
     std::unique_ptr<TextureCache> _textures;
     std::vector<std::array<uint8_t, 4>> _colors;  // Of the batch being drawn; kept for its memory.
     int _drawCalls = 0;
+    bool _hasDrawnPlain = false;  // With this renderer.
 };

@@ -7,6 +7,8 @@
 #include "data/DefineUtil.h"
 #include "data/TableManager.h"
 #include "data/TableUtil.h"
+#include "engine/Engine.h"
+#include "engine/canvas/Input.h"
 #include "engine/scene/Assets.h"
 #include "game/stage/tutorial/TutorialManager.h"
 #include "ui/framework/UICanvas.h"
@@ -78,6 +80,17 @@ void MainScene::OnSceneOpen() {
 
 void MainScene::ShowLobbyPopups(bool isDayChanged) {
     ArrivalPopups::Queue(*this, isDayChanged);
+}
+
+// A lobby that is only waiting for the player lets the engine prepare for the screens to come.
+void MainScene::OnUpdate() {
+    if (!IsOpen() || !LobbyUI || Input::IsPressing() || !UIManager::Inst || UIManager::Inst->IsUILoading() ||
+        UIManager::Inst->IsPopupRunning()) {
+        return;
+    }
+    bool isBusy = false;
+    UIManager::Inst->Execute([&](UIBase* screen) { isBusy = isBusy || screen->IsBusy(); });
+    if (!isBusy) Engine::Get().MarkQuiet();
 }
 
 Routine MainScene::SceneShowProcess() {

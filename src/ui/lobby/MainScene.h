@@ -42,6 +42,7 @@ public:
 
 protected:
     void Init() override;
+    void OnUpdate() override;
     Task<bool> LoadSceneAsync() override;
     void OnSceneOpen() override;
     Routine SceneShowProcess() override;
