@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -13,6 +14,9 @@
 #include "engine/render/TextureCache.h"
 
 namespace {
+
+// Of a quiet frame, for uploading what was loaded ahead: a sheet takes a few frames, each well within its time.
+constexpr int QUIET_BUDGET_MICROSECONDS = 1500;
 
 uint8_t ToByte(float channel) {
     return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f);
@@ -92,6 +96,7 @@ void Renderer::Draw(const DrawList& list, Color background) {
         const SDL_Vertex clear[] = {{{0, 0}, {0, 0, 0, 0}, {}}, {{1, 0}, {0, 0, 0, 0}, {}}, {{0, 1}, {0, 0, 0, 0}, {}}};
         SDL_RenderGeometry(_renderer, nullptr, clear, 3, nullptr, 0);
     }
+    if (list.IsQuiet()) _textures->StepAhead(std::chrono::microseconds(QUIET_BUDGET_MICROSECONDS));
     _textures->EndFrame(list.Density());
 }
 
@@ -121,6 +126,10 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
 
 void Renderer::Preload(const Sprite& sprite, float pixelScale) {
     if (_textures && sprite.sheet) _textures->Get(*sprite.sheet, DrawList::DensityFor(pixelScale));
+}
+
+void Renderer::LoadAhead(const Sprite& sprite, float pixelScale) {
+    if (_textures && sprite.sheet) _textures->LoadAhead(*sprite.sheet, DrawList::DensityFor(pixelScale));
 }
 
 int Renderer::TextureCount() const {

@@ -38,6 +38,8 @@ public:
 
     // Loads a sprite's texture now, behind a loading screen for instance, so that no later frame has to.
     void Preload(const Sprite& sprite, float pixelScale);
+    // Loads it a step at a time, in quiet frames.
+    void LoadAhead(const Sprite& sprite, float pixelScale);
 
     int DrawCalls() const { return _drawCalls; }
     int TextureCount() const;

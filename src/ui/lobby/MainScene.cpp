@@ -1,5 +1,7 @@
 #include "ui/lobby/MainScene.h"
 
+#include <utility>
+
 #include "app/EffectManager.h"
 #include "app/ManagerRoot.h"
 #include "app/SoundManager.h"
@@ -90,7 +92,10 @@ void MainScene::OnUpdate() {
     }
     bool isBusy = false;
     UIManager::Inst->Execute([&](UIBase* screen) { isBusy = isBusy || screen->IsBusy(); });
-    if (!isBusy) Engine::Get().MarkQuiet();
+    if (isBusy) return;
+    Engine::Get().MarkQuiet();
+    // The theme pass and the themes draw from one large sheet, which would make their first opening drop frames.
+    if (!std::exchange(_hasAskedAhead, true)) Assets::LoadAhead("Theme");
 }
 
 Routine MainScene::SceneShowProcess() {

@@ -49,5 +49,6 @@ protected:
 
 private:
     bool skipTutorial = false;
+    bool _hasAskedAhead = false;
     int _nationCode = 0;
 };
