@@ -24,6 +24,7 @@ FrameMeter::~FrameMeter() {
 
 void FrameMeter::DrawFrame() {
     for (const Sprite* sprite : Assets::TakeSpritesToPreload()) _renderer.Preload(*sprite, Screen::PixelScale());
+    for (const Sprite* sprite : Assets::TakeSpritesToLoadAhead()) _renderer.LoadAhead(*sprite, Screen::PixelScale());
     _game.GetEngine().Draw(_drawList);
     _listDoneAt = Milliseconds(_clock);
     _renderer.Draw(_drawList);

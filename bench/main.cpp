@@ -145,7 +145,7 @@ void MeasureFrames(Playtest& game, clockid_t clock, bool printsOpenings) {
     game.Run("tap Season\nawait UI_Base_SeasonGame\nwait 2");
     record("playing a season", [&] { StagePlayer(game).Play(0.3f, 4); });
     open(Scenes::SeasonOpenings());
-    PrintAgainstFloor("worst_ms", slowest.milliseconds, Median(played, &Frame::floor), 5);
+    PrintAgainstFloor("worst_ms", slowest.milliseconds, Median(played, &Frame::floor), 4);
     fmt::print("# The slowest frame came during {}.\n", slowest.during);
 }
 

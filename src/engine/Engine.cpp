@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <utility>
+
 #include "engine/animation/Scatter.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioMixer.h"
@@ -61,6 +63,7 @@ void Engine::Queue(const InputEvent& event) {
 }
 
 void Engine::Step(float seconds) {
+    _isQuiet = false;
     Time::BeginFrame(seconds);
     if (Clock& clock = _platform.GetClock(); clock.IsVirtual()) clock.Advance(TimeSpan::FromSeconds(seconds));
 
@@ -75,7 +78,7 @@ void Engine::Step(float seconds) {
 }
 
 void Engine::Draw(DrawList& list) {
-    list.Clear(Screen::WindowSize(), Screen::PixelScale());
+    list.Clear(Screen::WindowSize(), Screen::PixelScale(), std::exchange(_isQuiet, false));
     DrawSidePanels(list);
     _drawOrder.Collect();
     _drawOrder.Draw(list, Screen::ToWindow() * Camera::WorldToScreen(), Screen::ViewInWindow());

@@ -32,6 +32,10 @@ public:
     bool IsQuitRequested() const { return _isQuitRequested; }
     bool IsInBackground() const { return _isInBackground; }
 
+    // Says that nothing goes on in this frame but what always does, so that its drawing may prepare for later ones.
+    // It holds for one step.
+    void MarkQuiet() { _isQuiet = true; }
+
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
 
@@ -43,5 +47,6 @@ private:
     DrawOrder _drawOrder;
     int _targetFrameRate = 60;
     bool _isInBackground = false;
+    bool _isQuiet = false;
     bool _isQuitRequested = false;
 };

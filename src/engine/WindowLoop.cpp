@@ -61,4 +61,5 @@ void WindowLoop::FollowTextTarget() {
 
 void WindowLoop::PreloadTextures() {
     for (const Sprite* sprite : Assets::TakeSpritesToPreload()) _renderer.Preload(*sprite, Screen::PixelScale());
+    for (const Sprite* sprite : Assets::TakeSpritesToLoadAhead()) _renderer.LoadAhead(*sprite, Screen::PixelScale());
 }

@@ -165,6 +165,10 @@ std::vector<Visual*> Input::Raycast(Vec2 screenPoint) {
     return hits;
 }
 
+bool Input::IsPressing() {
+    return !presses.empty();
+}
+
 bool Input::WasKeyPressed(std::string_view key) {
     return keysPressed.contains(key);
 }

@@ -22,6 +22,9 @@ public:
     // What catches a touch at this screen point, from the top down.
     static std::vector<Visual*> Raycast(Vec2 screenPoint);
 
+    // Whether any pointer is held down.
+    static bool IsPressing();
+
     // Whether the key went down in this frame: "Escape", "Q", ...
     static bool WasKeyPressed(std::string_view key);
     static bool WasBackPressed() { return WasKeyPressed("Escape"); }

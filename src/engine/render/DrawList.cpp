@@ -165,8 +165,9 @@ private:
 DrawList::DrawList() : _glyphs(std::make_unique<GlyphAtlas>()) {}
 DrawList::~DrawList() = default;
 
-void DrawList::Clear(Vec2 screenSize, float pixelScale) {
+void DrawList::Clear(Vec2 screenSize, float pixelScale, bool isQuiet) {
     _batchCount = 0;
+    _isQuiet = isQuiet;
     _clip = _screen = {{}, screenSize};
     _pixelScale = pixelScale;
     _glyphs->Tidy();

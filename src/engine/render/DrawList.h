@@ -48,8 +48,10 @@ public:
     DrawList();
     ~DrawList();
 
-    // Starts a frame. `pixelScale` is the window pixels per reference pixel, for which art and text are made crisp.
-    void Clear(Vec2 screenSize, float pixelScale);
+    // Starts a frame. `pixelScale` is the window pixels per reference pixel, for which art and text are made crisp. In
+    // a quiet frame nothing goes on but what always does, so it may prepare for later ones.
+    void Clear(Vec2 screenSize, float pixelScale, bool isQuiet = false);
+    bool IsQuiet() const { return _isQuiet; }
 
     // Limits what is added from now on to a rectangle of window pixels.
     void SetClip(std::optional<Rect> clip);
@@ -102,5 +104,6 @@ private:
     Rect _screen;
     Rect _clip;
     float _pixelScale = 1;
+    bool _isQuiet = false;
     std::unique_ptr<GlyphAtlas> _glyphs;
 };

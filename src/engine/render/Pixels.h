@@ -30,6 +30,8 @@ struct Pixels {
     static std::optional<Pixels> Load(const std::filesystem::path& file);
     // Only what lies in `area`, which is cheap to cut from a large picture: also empty when it reaches beyond.
     static std::optional<Pixels> Load(const std::filesystem::path& file, const Area& area);
+    // The same, taking its arguments by value, for another thread.
+    static std::optional<Pixels> LoadArea(std::filesystem::path file, Area area) { return Load(file, area); }
     // The same, `rows` at a time from the top, so that no copy of a whole large picture is ever made: `take` gets each
     // band in turn with the row of the area at which it starts, and may keep it. An area of negative width is the
     // whole picture. False, after some bands perhaps, when the file is missing or damaged.

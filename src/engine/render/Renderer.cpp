@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
@@ -11,6 +14,9 @@
 #include "engine/render/TextureCache.h"
 
 namespace {
+
+// Of a quiet frame, for uploading what was loaded ahead: a sheet takes a few frames, each well within its time.
+constexpr int QUIET_BUDGET_MICROSECONDS = 1500;
 
 uint8_t ToByte(float channel) {
     return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f);
@@ -38,6 +44,7 @@ void Renderer::Attach(Window& window) {
     _renderer = SDL_CreateRenderer(window.Native(), -1, _offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
     if (!_renderer) throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
     _textures = std::make_unique<TextureCache>(_renderer);
+    _hasDrawnPlain = false;
 }
 
 void Renderer::Detach() {
@@ -81,7 +88,15 @@ void Renderer::Draw(const DrawList& list, Color background) {
                               sizeof(DrawVertex), static_cast<int>(batch.vertices.size()), batch.indices.data(),
                               static_cast<int>(batch.indices.size()), sizeof(int));
         ++_drawCalls;
+        _hasDrawnPlain = _hasDrawnPlain || !textures[i];
     }
+    // A driver may prepare its way of drawing plain colour only when first asked to, which can cost several frames'
+    // worth of time; a quiet frame asks it first, with a triangle that changes no pixel.
+    if (list.IsQuiet() && !std::exchange(_hasDrawnPlain, true)) {
+        const SDL_Vertex clear[] = {{{0, 0}, {0, 0, 0, 0}, {}}, {{1, 0}, {0, 0, 0, 0}, {}}, {{0, 1}, {0, 0, 0, 0}, {}}};
+        SDL_RenderGeometry(_renderer, nullptr, clear, 3, nullptr, 0);
+    }
+    if (list.IsQuiet()) _textures->StepAhead(std::chrono::microseconds(QUIET_BUDGET_MICROSECONDS));
     _textures->EndFrame(list.Density());
 }
 
@@ -111,6 +126,10 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
 
 void Renderer::Preload(const Sprite& sprite, float pixelScale) {
     if (_textures && sprite.sheet) _textures->Get(*sprite.sheet, DrawList::DensityFor(pixelScale));
+}
+
+void Renderer::LoadAhead(const Sprite& sprite, float pixelScale) {
+    if (_textures && sprite.sheet) _textures->LoadAhead(*sprite.sheet, DrawList::DensityFor(pixelScale));
 }
 
 int Renderer::TextureCount() const {

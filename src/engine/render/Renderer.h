@@ -38,6 +38,8 @@ public:
 
     // Loads a sprite's texture now, behind a loading screen for instance, so that no later frame has to.
     void Preload(const Sprite& sprite, float pixelScale);
+    // Loads it a step at a time, in quiet frames.
+    void LoadAhead(const Sprite& sprite, float pixelScale);
 
     int DrawCalls() const { return _drawCalls; }
     int TextureCount() const;
@@ -53,4 +55,5 @@ private:
     std::unique_ptr<TextureCache> _textures;
     std::vector<std::array<uint8_t, 4>> _colors;  // Of the batch being drawn; kept for its memory.
     int _drawCalls = 0;
+    bool _hasDrawnPlain = false;  // With this renderer.
 };

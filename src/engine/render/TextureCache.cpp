@@ -55,19 +55,43 @@ void TextureCache::Upload(SDL_Texture* texture, Pixels& band, int firstRow) cons
     SDL_UpdateTexture(texture, &target, band.data.data(), band.width * 4);
 }
 
+TextureCache::SheetKey TextureCache::KeyOf(const SpriteSheet& sheet, int density) {
+    return {sheet.path, density, Rect{sheet.origin, sheet.origin + sheet.size}};
+}
+
+size_t TextureCache::BytesOf(const SpriteSheet& sheet, int density) {
+    return static_cast<size_t>(sheet.TextureSize().x * sheet.TextureSize().y) * 4 * density * density;
+}
+
+Pixels::Area TextureCache::AreaOf(const SpriteSheet& sheet, int density) {
+    const Vec2 corner = sheet.origin * density;
+    const Vec2 size = sheet.TextureSize() * density;
+    return {static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y)),
+            static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+}
+
 SDL_Texture* TextureCache::Get(const SpriteSheet& sheet, int density) {
-    const auto [found, isNew] =
-        _sheets.try_emplace({sheet.path, density, Rect{sheet.origin, sheet.origin + sheet.size}});
+    const auto [found, isNew] = _sheets.try_emplace(KeyOf(sheet, density));
     Entry& entry = found->second;
-    if (isNew) {
+    const auto isSame = [&](const Ahead& other) { return !(other.key < found->first) && !(found->first < other.key); };
+    auto ahead = isNew ? std::ranges::find_if(_ahead, isSame) : _ahead.end();
+    if (ahead != _ahead.end() && !ahead->pixels && !(ahead->pixels = ahead->reading.get())) {
+        _ahead.erase(ahead);
+        ahead = _ahead.end();
+    }
+    if (ahead != _ahead.end() && ahead->pixels) {
+        // What was read ahead is not read again.
+        entry.lastUsed = _frame;
+        if (!ahead->entry.texture) MakeTexture(*ahead);
+        if (ahead->entry.texture) UploadRows(*ahead, std::nullopt);
+        entry = std::move(ahead->entry);
+        _ahead.erase(ahead);
+    } else if (isNew) {
         // A scene's first frame loads many sheets: those that it does not draw make room first, not after it.
-        const size_t bytes = static_cast<size_t>(sheet.TextureSize().x * sheet.TextureSize().y) * 4 * density * density;
+        const size_t bytes = BytesOf(sheet, density);
         entry.lastUsed = _frame;
         ReleaseOverBudget(_budget - std::min(bytes, _budget));
-        const Vec2 corner = sheet.origin * density;
-        const Vec2 size = sheet.TextureSize() * density;
-        const Pixels::Area area{static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y)),
-                                static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+        const Pixels::Area area = AreaOf(sheet, density);
         entry = Create(area.width, area.height);
         entry.bytes = bytes;
         // A band at a time, and a part of a shared sheet cut from its file, which holds other sprites too.
@@ -79,6 +103,66 @@ SDL_Texture* TextureCache::Get(const SpriteSheet& sheet, int density) {
     }
     entry.lastUsed = _frame;
     return entry.texture.get();
+}
+
+void TextureCache::LoadAhead(const SpriteSheet& sheet, int density) {
+    SheetKey key = KeyOf(sheet, density);
+    const auto isSame = [&](const Ahead& other) { return !(other.key < key) && !(key < other.key); };
+    if (_sheets.contains(key) || std::ranges::any_of(_ahead, isSame)) return;
+    Ahead& ahead = _ahead.emplace_back();
+    ahead.key = std::move(key);
+    ahead.bytes = BytesOf(sheet, density);
+    // Reading the file takes longer than a frame has, and needs nothing of the renderer.
+    ahead.reading = std::async(std::launch::async, &Pixels::LoadArea, sheet.FileAt(density), AreaOf(sheet, density));
+}
+
+void TextureCache::MakeTexture(Ahead& ahead) {
+    ReleaseOverBudget(_budget - std::min(ahead.bytes, _budget));
+    ahead.entry = Create(ahead.pixels->width, ahead.pixels->height);
+    ahead.entry.bytes = ahead.bytes;
+}
+
+bool TextureCache::UploadRows(Ahead& ahead, std::optional<std::chrono::steady_clock::time_point> end) {
+    const Pixels& pixels = *ahead.pixels;
+    while (ahead.uploadedRows < pixels.height) {
+        if (end && std::chrono::steady_clock::now() >= *end) return false;
+        const int rows = std::min(BAND_ROWS, pixels.height - ahead.uploadedRows);
+        Pixels band(pixels.width, rows);
+        std::copy_n(pixels.data.begin() + static_cast<ptrdiff_t>(ahead.uploadedRows) * pixels.width, band.data.size(),
+                    band.data.begin());
+        Upload(ahead.entry.texture.get(), band, ahead.uploadedRows);
+        ahead.uploadedRows += rows;
+    }
+    return true;
+}
+
+void TextureCache::StepAhead(std::chrono::steady_clock::duration budget) {
+    const auto end = std::chrono::steady_clock::now() + budget;
+    while (!_ahead.empty()) {
+        Ahead& ahead = _ahead.front();
+        // One that a frame has drawn in the meantime is done; one that cannot be read is left to the frame that draws
+        // it, which says so.
+        if (_sheets.contains(ahead.key)) {
+            _ahead.pop_front();
+            continue;
+        }
+        if (!ahead.pixels) {
+            if (ahead.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+            ahead.pixels = ahead.reading.get();
+            if (!ahead.pixels) _ahead.pop_front();
+            continue;
+        }
+        if (!ahead.entry.texture) {
+            MakeTexture(ahead);
+            if (!ahead.entry.texture) _ahead.pop_front();
+            return;
+        }
+        if (!UploadRows(ahead, end)) return;
+        ahead.entry.lastUsed = _frame;
+        _sheets.emplace(std::move(ahead.key), std::move(ahead.entry));
+        _ahead.pop_front();
+        return;
+    }
 }
 
 SDL_Texture* TextureCache::Get(const GlyphPage& page) {

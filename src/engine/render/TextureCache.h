@@ -1,15 +1,19 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "engine/core/Math.h"
+#include "engine/render/Pixels.h"
 
 struct GlyphPage;
-struct Pixels;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SpriteSheet;
@@ -22,6 +26,13 @@ public:
     // Null, after one logged error, when the sheet cannot be loaded.
     SDL_Texture* Get(const SpriteSheet& sheet, int density);
     SDL_Texture* Get(const GlyphPage& page);
+
+    // Asks for a sheet that may soon be wanted, to be loaded by StepAhead.
+    void LoadAhead(const SpriteSheet& sheet, int density);
+    // Takes the next step of loading such sheets: reading one, making its texture, or uploading bands of it until the
+    // time is up. For frames in which nothing else goes on; a sheet that a frame has drawn meanwhile is not loaded
+    // again.
+    void StepAhead(std::chrono::steady_clock::duration budget);
 
     // The window's density scales the budget, so that a sharper window may keep as many sheets.
     void EndFrame(int windowDensity);
@@ -61,6 +72,25 @@ private:
         }
     };
 
+    static SheetKey KeyOf(const SpriteSheet& sheet, int density);
+    static size_t BytesOf(const SpriteSheet& sheet, int density);
+    static Pixels::Area AreaOf(const SpriteSheet& sheet, int density);
+
+    // A sheet being loaded ahead: its file being read, then its pixels, then its texture, filled from the top.
+    struct Ahead {
+        SheetKey key;
+        size_t bytes = 0;
+        std::future<std::optional<Pixels>> reading;  // Waited for when it goes.
+        std::optional<Pixels> pixels;
+        Entry entry;
+        int uploadedRows = 0;
+    };
+
+    void MakeTexture(Ahead& ahead);
+    // False when the time ran out first.
+    bool UploadRows(Ahead& ahead, std::optional<std::chrono::steady_clock::time_point> end);
+
     std::map<SheetKey, Entry> _sheets;
+    std::deque<Ahead> _ahead;
     std::map<uint64_t, Entry> _glyphPages;
 };

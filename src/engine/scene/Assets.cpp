@@ -68,6 +68,7 @@ private:
 
 SpriteLibrary sprites;
 std::vector<std::string> foldersToPreload;
+std::vector<std::string> foldersToLoadAhead;
 Shelf prefabs;
 Shelf scenes;
 
@@ -100,6 +101,18 @@ void Assets::Preload(std::string_view folder) {
 std::vector<const Sprite*> Assets::TakeSpritesToPreload() {
     std::vector<const Sprite*> wanted;
     for (const std::string& folder : std::exchange(foldersToPreload, {})) {
+        std::ranges::copy(sprites.InFolder(folder), std::back_inserter(wanted));
+    }
+    return wanted;
+}
+
+void Assets::LoadAhead(std::string_view folder) {
+    if (std::ranges::count(foldersToLoadAhead, folder) == 0) foldersToLoadAhead.emplace_back(folder);
+}
+
+std::vector<const Sprite*> Assets::TakeSpritesToLoadAhead() {
+    std::vector<const Sprite*> wanted;
+    for (const std::string& folder : std::exchange(foldersToLoadAhead, {})) {
         std::ranges::copy(sprites.InFolder(folder), std::back_inserter(wanted));
     }
     return wanted;

@@ -28,6 +28,10 @@ public:
     // for instance, and not in the middle of play. Whoever draws takes the requests.
     static void Preload(std::string_view folder);
     static std::vector<const Sprite*> TakeSpritesToPreload();
+    // The same for a folder that a screen to come may want: its textures are loaded a little at a time, in frames in
+    // which nothing else goes on.
+    static void LoadAhead(std::string_view folder);
+    static std::vector<const Sprite*> TakeSpritesToLoadAhead();
 
     static bool HasPrefab(std::string_view key);
     static std::vector<std::string> PrefabKeys();

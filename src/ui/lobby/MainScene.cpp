@@ -1,5 +1,7 @@
 #include "ui/lobby/MainScene.h"
 
+#include <utility>
+
 #include "app/EffectManager.h"
 #include "app/ManagerRoot.h"
 #include "app/SoundManager.h"
@@ -7,6 +9,8 @@
 #include "data/DefineUtil.h"
 #include "data/TableManager.h"
 #include "data/TableUtil.h"
+#include "engine/Engine.h"
+#include "engine/canvas/Input.h"
 #include "engine/scene/Assets.h"
 #include "game/stage/tutorial/TutorialManager.h"
 #include "ui/framework/UICanvas.h"
@@ -78,6 +82,20 @@ void MainScene::OnSceneOpen() {
 
 void MainScene::ShowLobbyPopups(bool isDayChanged) {
     ArrivalPopups::Queue(*this, isDayChanged);
+}
+
+// A lobby that is only waiting for the player lets the engine prepare for the screens to come.
+void MainScene::OnUpdate() {
+    if (!IsOpen() || !LobbyUI || Input::IsPressing() || !UIManager::Inst || UIManager::Inst->IsUILoading() ||
+        UIManager::Inst->IsPopupRunning()) {
+        return;
+    }
+    bool isBusy = false;
+    UIManager::Inst->Execute([&](UIBase* screen) { isBusy = isBusy || screen->IsBusy(); });
+    if (isBusy) return;
+    Engine::Get().MarkQuiet();
+    // The theme pass and the themes draw from one large sheet, which would make their first opening drop frames.
+    if (!std::exchange(_hasAskedAhead, true)) Assets::LoadAhead("Theme");
 }
 
 Routine MainScene::SceneShowProcess() {

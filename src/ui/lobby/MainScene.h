@@ -42,11 +42,13 @@ public:
 
 protected:
     void Init() override;
+    void OnUpdate() override;
     Task<bool> LoadSceneAsync() override;
     void OnSceneOpen() override;
     Routine SceneShowProcess() override;
 
 private:
     bool skipTutorial = false;
+    bool _hasAskedAhead = false;
     int _nationCode = 0;
 };
