@@ -72,6 +72,19 @@ std::vector<std::string> foldersToLoadAhead;
 Shelf prefabs;
 Shelf scenes;
 
+void AddFolder(std::vector<std::string>& folders, std::string_view folder) {
+    if (std::ranges::count(folders, folder) == 0) folders.emplace_back(folder);
+}
+
+// The sprites of the folders asked for since the last call, which then start anew.
+std::vector<const Sprite*> TakeSprites(std::vector<std::string>& folders) {
+    std::vector<const Sprite*> wanted;
+    for (const std::string& folder : std::exchange(folders, {})) {
+        std::ranges::copy(sprites.InFolder(folder), std::back_inserter(wanted));
+    }
+    return wanted;
+}
+
 }  // namespace
 
 void Assets::Open(const fs::path& folder) {
@@ -95,27 +108,19 @@ const Sprite* Assets::FindSprite(std::string_view key) {
 }
 
 void Assets::Preload(std::string_view folder) {
-    if (std::ranges::count(foldersToPreload, folder) == 0) foldersToPreload.emplace_back(folder);
+    AddFolder(foldersToPreload, folder);
 }
 
 std::vector<const Sprite*> Assets::TakeSpritesToPreload() {
-    std::vector<const Sprite*> wanted;
-    for (const std::string& folder : std::exchange(foldersToPreload, {})) {
-        std::ranges::copy(sprites.InFolder(folder), std::back_inserter(wanted));
-    }
-    return wanted;
+    return TakeSprites(foldersToPreload);
 }
 
 void Assets::LoadAhead(std::string_view folder) {
-    if (std::ranges::count(foldersToLoadAhead, folder) == 0) foldersToLoadAhead.emplace_back(folder);
+    AddFolder(foldersToLoadAhead, folder);
 }
 
 std::vector<const Sprite*> Assets::TakeSpritesToLoadAhead() {
-    std::vector<const Sprite*> wanted;
-    for (const std::string& folder : std::exchange(foldersToLoadAhead, {})) {
-        std::ranges::copy(sprites.InFolder(folder), std::back_inserter(wanted));
-    }
-    return wanted;
+    return TakeSprites(foldersToLoadAhead);
 }
 
 bool Assets::HasPrefab(std::string_view key) {

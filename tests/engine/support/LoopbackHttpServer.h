@@ -3,7 +3,6 @@
 #include "tests/engine/support/LoopbackSocket.h"
 
 #include <fmt/format.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <atomic>
@@ -56,14 +55,12 @@ public:
 
 private:
     void Run() {
-        for (int clients = 0; clients < MOST_CLIENTS && IsServing();) {
-            pollfd waiting{.fd = _socket.Number(), .events = POLLIN};
-            if (poll(&waiting, 1, 20) <= 0) continue;
-            const Descriptor client(accept4(_socket.Number(), nullptr, nullptr, SOCK_CLOEXEC));
-            if (!client.IsOpen()) continue;
-            ++clients;
-            Answer(client.Number());
-        }
+        int clients = 0;
+        _socket.ServeClients([&] { return clients < MOST_CLIENTS && IsServing(); },
+                             [&](int client) {
+                                 ++clients;
+                                 Answer(client);
+                             });
     }
 
     bool IsServing() const { return !_stopping && std::chrono::steady_clock::now() < _end; }

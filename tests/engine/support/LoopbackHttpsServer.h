@@ -6,7 +6,6 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
-#include <poll.h>
 
 #include <atomic>
 #include <chrono>
@@ -92,14 +91,12 @@ private:
 
     void Run() {
         const auto end = std::chrono::steady_clock::now() + LIFETIME;
-        while (!_stopping && _clients < MOST_CLIENTS && std::chrono::steady_clock::now() < end) {
-            pollfd waiting{.fd = _socket.Number(), .events = POLLIN};
-            if (poll(&waiting, 1, 20) <= 0) continue;
-            const Descriptor client(accept4(_socket.Number(), nullptr, nullptr, SOCK_CLOEXEC));
-            if (!client.IsOpen()) continue;
-            ++_clients;
-            Answer(client.Number());
-        }
+        _socket.ServeClients(
+            [&] { return !_stopping && _clients < MOST_CLIENTS && std::chrono::steady_clock::now() < end; },
+            [&](int client) {
+                ++_clients;
+                Answer(client);
+            });
     }
 
     void Answer(int client) {

@@ -3,6 +3,7 @@
 #include "engine/platform/Descriptor.h"
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <stdexcept>
@@ -21,6 +22,17 @@ public:
     }
 
     uint16_t Port() const { return _port; }
+
+    // A listening socket's clients, one at a time and each answered before the next, for as long as keepServing holds.
+    template <typename KeepServing, typename Answer>
+    void ServeClients(KeepServing keepServing, Answer answer) const {
+        while (keepServing()) {
+            pollfd waiting{.fd = Number(), .events = POLLIN};
+            if (poll(&waiting, 1, 20) <= 0) continue;
+            const Descriptor client(accept4(Number(), nullptr, nullptr, SOCK_CLOEXEC));
+            if (client.IsOpen()) answer(client.Number());
+        }
+    }
 
 private:
     uint16_t _port = 0;
