@@ -50,5 +50,7 @@ protected:
 private:
     bool skipTutorial = false;
     bool _hasAskedAhead = false;
+    size_t _namesShapedAhead = 0;
+    bool _hasShapedNamesAhead = false;
     int _nationCode = 0;
 };
