@@ -53,7 +53,7 @@ public:
     }
 
     void Add(const Job& job) {
-        if (_threads.empty()) Start();
+        if (!std::exchange(_hasStarted, true)) Start();
         {
             const std::lock_guard lock(_mutex);
             _jobs.push_back(job);
@@ -161,8 +161,10 @@ private:
     std::deque<Job> _jobs;
     int _working = 0;
     bool _stopping = false;
-    bool _isFinished = true;  // Only the asking thread reads and writes it.
-    Canvas _canvas;           // The asking thread's.
+    // Only the asking thread reads and writes these.
+    bool _hasStarted = false;
+    bool _isFinished = true;
+    Canvas _canvas;  // The asking thread's.
     std::vector<std::thread> _threads;
 };
 
