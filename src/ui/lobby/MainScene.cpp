@@ -97,8 +97,10 @@ void MainScene::OnUpdate() {
     if (isBusy) return;
     Engine::Get().MarkQuiet();
     // The language list shows each name in its own script, and the first text in a script loads its faces, 2 to 3 ms
-    // each, which would make the list's first opening drop a frame. One name a frame is shaped ahead, before the theme
-    // sheet is loaded, whose largest step would come on top.
+    // each, which would make the list's first opening drop a frame. One name a frame is shaped ahead, but not in the
+    // first quiet frame, in which the renderer prepares its plain colour, and before the theme sheet is loaded, whose
+    // largest step would come on top.
+    if (!std::exchange(_hasBeenQuiet, true)) return;
     if (!_hasShapedNamesAhead) {
         const std::vector<E_Language> languages = UIPopup_Main_Language::Offered();
         Fonts::LoadFacesFor(UIPopup_Main_Language::NameOf(languages.at(_namesShapedAhead)));
