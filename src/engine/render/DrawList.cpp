@@ -173,6 +173,11 @@ void DrawList::Clear(Vec2 screenSize, float pixelScale, bool isQuiet) {
     _glyphs->Tidy();
 }
 
+std::span<const DrawBatch> DrawList::Batches() const {
+    _glyphs->Finish();
+    return {_batches.data(), _batchCount};
+}
+
 void DrawList::SetClip(std::optional<Rect> clip) {
     _clip = clip ? clip->Intersection(_screen) : _screen;
 }

@@ -78,7 +78,8 @@ public:
     // Fits the text into `rect`, whose units are those of the text's size. `tint` multiplies letters and outline.
     void AddText(TextBlock& text, const Affine& toScreen, const Rect& rect, Color tint = {});
 
-    std::span<const DrawBatch> Batches() const { return {_batches.data(), _batchCount}; }
+    // The finished picture. Glyphs are painted while the list is built, and their pages are complete once this returns.
+    std::span<const DrawBatch> Batches() const;
     Vec2 ScreenSize() const { return _screen.max; }
 
     // Which files of the sprite sheets suit this frame: 1 or 2 texels per reference pixel. A batch can take the double

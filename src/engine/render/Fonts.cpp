@@ -47,3 +47,7 @@ int Fonts::Revision() {
 bool Fonts::Covers(std::string_view text) {
     return !TextShaper(MarkedText::Plain(text)).HasMissingGlyphs();
 }
+
+void Fonts::LoadFacesFor(std::string_view text) {
+    TextShaper(MarkedText::Plain(text)).Measure({}, 0);
+}

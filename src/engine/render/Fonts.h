@@ -21,4 +21,7 @@ int Revision();
 // Whether the installed fonts have a glyph for every character.
 bool Covers(std::string_view text);
 
+// Shapes a text once, so that the faces that it needs are loaded: the first text in a script takes milliseconds.
+void LoadFacesFor(std::string_view text);
+
 }  // namespace Fonts

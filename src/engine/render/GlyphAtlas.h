@@ -9,11 +9,10 @@
 #include "engine/core/Math.h"
 
 struct FontFace;
-typedef struct _cairo cairo_t;
-typedef struct _cairo_surface cairo_surface_t;
 typedef struct cairo_path cairo_path_t;
 
-// One texture's worth of glyphs. Glyphs are only ever added, so a renderer uploads those that it has not seen.
+// One texture's worth of glyphs. Glyphs are only ever added, so a renderer uploads those that it has not seen. The
+// coverage of a glyph is there once its atlas has finished painting.
 struct GlyphPage {
     static constexpr int SIDE = 1024;
 
@@ -52,17 +51,24 @@ public:
         Rect place;  // In pixels from the pen's position, y down.
     };
 
-    GlyphAtlas() = default;
+    GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
     ~GlyphAtlas();
 
+    // The image is known at once, but its glyph is painted on another thread: see `Finish`.
     const Image& Get(const Key& key);
+
+    // Waits until every glyph asked for so far is painted, helping to paint those not yet begun. Call before the
+    // coverage is read.
+    void Finish();
 
     // Call between frames: starts afresh once old sizes and languages have filled too many pages.
     void Tidy();
 
 private:
+    class Painters;
+
     struct KeyHash {
         size_t operator()(const Key& key) const;
     };
@@ -84,15 +90,13 @@ private:
     const Contours& ContoursOf(FontFace* face, uint32_t index);
     GlyphPage::Area Reserve(int width, int height);
     void AddPage();
-    void ReleaseCanvas();
 
     std::unordered_map<Key, Image, KeyHash> _images;
     std::vector<std::unique_ptr<GlyphPage>> _pages;
     std::unordered_map<std::pair<FontFace*, uint32_t>, Contours, ContoursHash> _contours;
     std::vector<Shelf> _shelves;  // Of the last page.
-    // Paints into the last page, kept from glyph to glyph because making them costs as much as a small glyph.
-    cairo_surface_t* _surface = nullptr;
-    cairo_t* _canvas = nullptr;
     size_t _pagesAllowed = 1;
     bool _justEmptied = false;
+    // Last, so that painting stops before the pages and contours that it uses go.
+    std::unique_ptr<Painters> _painters;
 };

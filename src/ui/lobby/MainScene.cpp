@@ -11,6 +11,7 @@
 #include "data/TableUtil.h"
 #include "engine/Engine.h"
 #include "engine/canvas/Input.h"
+#include "engine/render/Fonts.h"
 #include "engine/scene/Assets.h"
 #include "game/stage/tutorial/TutorialManager.h"
 #include "ui/framework/UICanvas.h"
@@ -19,6 +20,7 @@
 #include "ui/framework/goods/EarnGoodsMessage.h"
 #include "ui/lobby/ArrivalPopups.h"
 #include "ui/lobby/home/UIBase_Main_Lobby.h"
+#include "ui/lobby/options/UIPopup_Main_Language.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserData_Account.h"
 #include "userdata/UserData_Stage.h"
@@ -94,6 +96,17 @@ void MainScene::OnUpdate() {
     UIManager::Inst->Execute([&](UIBase* screen) { isBusy = isBusy || screen->IsBusy(); });
     if (isBusy) return;
     Engine::Get().MarkQuiet();
+    // The language list shows each name in its own script, and the first text in a script loads its faces, 2 to 3 ms
+    // each, which would make the list's first opening drop a frame. One name a frame is shaped ahead, but not in the
+    // first quiet frame, in which the renderer prepares its plain colour, and before the theme sheet is loaded, whose
+    // largest step would come on top.
+    if (!std::exchange(_hasBeenQuiet, true)) return;
+    if (!_hasShapedNamesAhead) {
+        const std::vector<E_Language> languages = UIPopup_Main_Language::Offered();
+        Fonts::LoadFacesFor(UIPopup_Main_Language::NameOf(languages.at(_namesShapedAhead)));
+        _hasShapedNamesAhead = ++_namesShapedAhead == languages.size();
+        return;
+    }
     // The theme pass and the themes draw from one large sheet, which would make their first opening drop frames.
     if (!std::exchange(_hasAskedAhead, true)) Assets::LoadAhead("Theme");
 }

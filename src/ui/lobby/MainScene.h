@@ -49,6 +49,9 @@ protected:
 
 private:
     bool skipTutorial = false;
+    bool _hasBeenQuiet = false;
     bool _hasAskedAhead = false;
+    size_t _namesShapedAhead = 0;
+    bool _hasShapedNamesAhead = false;
     int _nationCode = 0;
 };

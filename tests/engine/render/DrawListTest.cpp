@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextBlock.h"
@@ -132,6 +134,37 @@ TEST_F(DrawListTest, AScaleAnimationReusesItsGlyphs) {
         _list.AddText(text, Affine::Of({100, 200}, 0, {scale, -scale}), _square);
     }
     EXPECT_LE(_list.Batches()[0].glyphs->areas.size(), 2u);
+}
+
+// Glyphs are painted on other threads while the list is built: once it is read, each has ink in its own area, and
+// nothing lies outside the areas.
+TEST_F(DrawListTest, ReadingTheListFindsEveryGlyphPaintedInItsArea) {
+    std::vector<TextBlock> texts(6);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        texts[i].Set("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789",
+                     {.size = 20.f + 7 * i, .outline = i % 2 ? 3.f : 0});
+        _list.AddText(texts[i], Affine::Of({0.37f * i, 400}, 0, {1, -1}), {{0, 60.f * i}, {400, 60.f * i + 60}});
+    }
+    std::set<const GlyphPage*> pages;
+    for (const DrawBatch& batch : _list.Batches()) {
+        if (batch.glyphs) pages.insert(batch.glyphs);
+    }
+    ASSERT_FALSE(pages.empty());
+    for (const GlyphPage* page : pages) {
+        ASSERT_GT(page->areas.size(), 100u);
+        std::vector<uint8_t> outside = page->coverage;
+        for (const GlyphPage::Area& area : page->areas) {
+            bool hasInk = false;
+            for (int y = area.y; y < area.y + area.height; ++y) {
+                for (int x = area.x; x < area.x + area.width; ++x) {
+                    hasInk = hasInk || page->coverage[y * GlyphPage::SIDE + x] > 0;
+                    outside[y * GlyphPage::SIDE + x] = 0;
+                }
+            }
+            EXPECT_TRUE(hasInk) << area.x << "," << area.y;
+        }
+        EXPECT_TRUE(std::ranges::all_of(outside, [](uint8_t texel) { return texel == 0; }));
+    }
 }
 
 TEST_F(DrawListTest, OnlyWhatIsOpaqueCutsAwayWhatLiesBehindIt) {

@@ -12,13 +12,24 @@ void UIPopup_Main_Language::OnUIInit() {
     SetAllButtons();
 }
 
+std::vector<E_Language> UIPopup_Main_Language::Offered() {
+    std::vector<E_Language> languages;
+    for (const E_Language language : EnumValues<E_Language>()) {
+        if (language != E_Language::th) languages.push_back(language);
+    }
+    return languages;
+}
+
+std::string UIPopup_Main_Language::NameOf(E_Language language) {
+    return Util::GetDes(TableUtil::GetLanguageDesIndex(language));
+}
+
 void UIPopup_Main_Language::SetAllButtons() {
     _languageButtons.clear();
     _buttonPool.PushAll();
-    for (const E_Language language : EnumValues<E_Language>()) {
-        if (language == E_Language::th) continue;
+    for (const E_Language language : Offered()) {
         UIButton* button = _buttonPool.Pop();
-        button->ButtonText()->SetString(Util::GetDes(TableUtil::GetLanguageDesIndex(language)));
+        button->ButtonText()->SetString(NameOf(language));
         button->SetListener(WhileOpened(this, [this, language] { OnClick_ChangeLanguage(language); }));
         _languageButtons.push_back({language, button});
     }

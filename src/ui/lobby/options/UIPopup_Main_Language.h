@@ -8,6 +8,13 @@
 class UIPopup_Main_Language : public UIPopup {
     COMPONENT(UIPopup_Main_Language)
 
+public:
+    // In the list's order.
+    static std::vector<E_Language> Offered();
+    // As the list shows it, in the language itself.
+    static std::string NameOf(E_Language language);
+
+private:
     struct LanguageButton {
         E_Language Language;
         Handle<UIButton> Button;
