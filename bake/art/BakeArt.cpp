@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view RECIPE = "sheets 1\n";
+constexpr std::string_view RECIPE = "sheets 2\n";
 
 // The sheet's lines of the index, which SpriteLibrary reads.
 std::string IndexOf(const SheetPlan& plan) {

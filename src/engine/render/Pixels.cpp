@@ -4,17 +4,19 @@
 #include <fstream>
 #include <functional>
 
-// A file is 32-bit words: the magic number, the width, the height, and then stretches. A stretch is a count and that
-// many pixels, or a count marked as a run and the one pixel to repeat.
+// A file is 32-bit words: the magic number, the width, the height, where each row starts, and then the rows. A row is
+// stretches, each a count and that many pixels, or a count marked as a run and the one pixel to repeat; none reaches
+// into the next row. Where the rows start, in words from the start of the file, lets a cut from a large picture read
+// only its own rows.
 namespace {
 
-constexpr uint32_t MAGIC = 0x31584950;
+constexpr uint32_t MAGIC = 0x32584950;
 constexpr uint32_t RUN = 1u << 31;
 constexpr size_t HEADER_WORDS = 3;
 constexpr uint32_t MAX_SIDE = 16384;
 constexpr ptrdiff_t SHORTEST_RUN = 4;
 
-// Reads a file's words a piece at a time.
+// Reads a file's words a piece at a time, and skips what it is not asked for.
 class WordReader {
 public:
     static constexpr size_t CHUNK = 1 << 16;
@@ -29,6 +31,21 @@ public:
         return _words.data() + _at - count;
     }
 
+    // In words from the start of the file.
+    size_t Position() const { return _first + _at; }
+
+    // What lies beyond the file's end cannot be taken.
+    void MoveTo(size_t position) {
+        if (position >= _first && position <= _first + _end) {
+            _at = position - _first;
+            return;
+        }
+        _stream.clear();
+        _stream.seekg(static_cast<std::streamoff>(position * sizeof(uint32_t)));
+        _first = position;
+        _at = _end = 0;
+    }
+
     bool AtEnd() {
         if (_at == _end) Refill();
         return _at == _end;
@@ -37,6 +54,7 @@ public:
 private:
     void Refill() {
         std::copy(_words.begin() + _at, _words.begin() + _end, _words.begin());
+        _first += _at;
         _end -= _at;
         _at = 0;
         if (!_stream) return;
@@ -46,9 +64,13 @@ private:
 
     std::ifstream _stream;
     std::vector<uint32_t> _words;
+    size_t _first = 0;  // The position of _words[0].
     size_t _at = 0;
     size_t _end = 0;
 };
+
+// A stretch, never longer than a row, is taken at once.
+static_assert(MAX_SIDE <= WordReader::CHUNK);
 
 }  // namespace
 
@@ -82,101 +104,82 @@ bool Pixels::LoadBands(const std::filesystem::path& file, const Area& area, int 
     const size_t endRow = firstRow + cut.height;
     const size_t bandRows = rows > 0 ? rows : std::max(cut.height, 1);
 
+    const uint32_t* const index = reader.Take(height);
+    if (!index) return false;
+    const std::vector<size_t> starts(index + firstRow, index + endRow);  // Of the cut's rows.
+
     Pixels band;
-    size_t bandStart = firstRow;  // In rows of the whole picture.
-    const auto startBand = [&](size_t row) {
-        bandStart = row;
-        const int count = static_cast<int>(std::min(bandRows, endRow - row));
-        if (band.data.size() == static_cast<size_t>(cut.width) * count) {
-            band.height = count;
-            std::ranges::fill(band.data, 0);
-        } else {
-            band = Pixels(cut.width, count);
+    size_t bandStart = firstRow;
+    for (size_t row = firstRow; row < endRow; ++row) {
+        if (row == firstRow || row == bandStart + band.height) {
+            if (row != firstRow) take(band, static_cast<int>(bandStart - firstRow));
+            bandStart = row;
+            const int count = static_cast<int>(std::min(bandRows, endRow - row));
+            if (band.data.size() == static_cast<size_t>(cut.width) * count) {
+                band.height = count;
+                std::ranges::fill(band.data, 0);
+            } else {
+                band = Pixels(cut.width, count);
+            }
         }
-    };
-    const auto endBand = [&] { take(band, static_cast<int>(bandStart - firstRow)); };
-    if (cut.height > 0) startBand(firstRow);
+        uint32_t* const out = band.data.data() + (row - bandStart) * cut.width;
 
-    // Puts the pixels from `from` to `to` of the whole picture, which come from `source` or else repeat `value`, where
-    // they belong in the cut.
-    const auto put = [&](size_t from, size_t to, const uint32_t* source, uint32_t value) {
-        const auto write = [&](size_t at, size_t count, uint32_t* out) {
-            if (source) {
-                std::copy_n(source + (at - from), count, out);
-            } else if (value != 0) {
-                std::fill_n(out, count, value);
+        // The rows of a whole picture must follow one another to its end; a cut reads each only as far as it reaches.
+        if (isWhole && reader.Position() != starts[row - firstRow]) return false;
+        reader.MoveTo(starts[row - firstRow]);
+        const size_t stop = isWhole ? width : right;
+        for (size_t column = 0; column < stop;) {
+            const uint32_t* const count = reader.Take(1);
+            if (!count) return false;
+            const bool isRun = *count & RUN;
+            const size_t length = *count & ~RUN;
+            if (length == 0 || length > width - column) return false;
+            // The part of the stretch that the cut holds.
+            const size_t from = std::max(column, left);
+            const size_t to = std::min(column + length, right);
+            if (isRun) {
+                const uint32_t* const value = reader.Take(1);
+                if (!value) return false;
+                if (from < to && *value != 0) std::fill(out + (from - left), out + (to - left), *value);
+            } else if (from >= to) {
+                reader.MoveTo(reader.Position() + length);
+            } else {
+                const uint32_t* const source = reader.Take(length);
+                if (!source) return false;
+                std::copy(source + (from - column), source + (to - column), out + (from - left));
             }
-        };
-        for (size_t at = std::max(from, firstRow * width); at < std::min(to, endRow * width);) {
-            if (at >= (bandStart + band.height) * width) {
-                endBand();
-                startBand(at / width);
-            }
-            // Rows of the whole width lie one after the other in the band as in the file.
-            if (left == 0 && right == width) {
-                const size_t end = std::min(to, (bandStart + band.height) * width);
-                write(at, end - at, band.data.data() + (at - bandStart * width));
-                at = end;
-                continue;
-            }
-            const size_t row = at / width;
-            const size_t rowEnd = std::min(to, (row + 1) * width);
-            const size_t start = std::max(at - row * width, left);
-            const size_t end = std::min(rowEnd - row * width, right);
-            if (start < end) {
-                write(row * width + start, end - start,
-                      band.data.data() + (row - bandStart) * cut.width + (start - left));
-            }
-            at = rowEnd;
-        }
-    };
-
-    // A cut is complete at the end of its last row, and what follows need not even be read.
-    const size_t all = width * height;
-    const size_t needed = isWhole ? all : endRow * width;
-    for (size_t done = 0; done < needed || (isWhole && !reader.AtEnd());) {
-        const uint32_t* const count = reader.Take(1);
-        if (!count) return false;
-        const bool isRun = *count & RUN;
-        size_t length = *count & ~RUN;
-        if (length > all - done) return false;
-        if (isRun) {
-            const uint32_t* const value = reader.Take(1);
-            if (!value) return false;
-            put(done, done + length, nullptr, *value);
-            done += length;
-        }
-        for (size_t piece; !isRun && length > 0; length -= piece, done += piece) {
-            piece = std::min(length, WordReader::CHUNK);
-            const uint32_t* const source = reader.Take(piece);
-            if (!source) return false;
-            put(done, done + piece, source, 0);
+            column += length;
         }
     }
-    if (cut.height > 0) endBand();
+    if (isWhole && !reader.AtEnd()) return false;
+    if (cut.height > 0) take(band, static_cast<int>(bandStart - firstRow));
     if (cut.height == 0) take(band = Pixels(cut.width, 0), 0);
     return true;
 }
 
 bool Pixels::Save(const std::filesystem::path& file) const {
     std::vector<uint32_t> words{MAGIC, static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
-    const uint32_t* const end = data.data() + data.size();
-    const uint32_t* unwritten = data.data();
-    const auto writeUpTo = [&](const uint32_t* stop) {
-        if (stop == unwritten) return;
-        words.push_back(static_cast<uint32_t>(stop - unwritten));
-        words.insert(words.end(), unwritten, stop);
-    };
-    for (const uint32_t* next = unwritten; next != end;) {
-        const uint32_t* const first = next;
-        while (next != end && *next == *first) ++next;
-        if (next - first < SHORTEST_RUN) continue;
-        writeUpTo(first);
-        words.push_back(RUN | static_cast<uint32_t>(next - first));
-        words.push_back(*first);
-        unwritten = next;
+    words.resize(HEADER_WORDS + height);
+    for (int row = 0; row < height; ++row) {
+        words[HEADER_WORDS + row] = static_cast<uint32_t>(words.size());
+        const uint32_t* const end = data.data() + static_cast<size_t>(row + 1) * width;
+        const uint32_t* unwritten = data.data() + static_cast<size_t>(row) * width;
+        const auto writeUpTo = [&](const uint32_t* stop) {
+            if (stop == unwritten) return;
+            words.push_back(static_cast<uint32_t>(stop - unwritten));
+            words.insert(words.end(), unwritten, stop);
+        };
+        for (const uint32_t* next = unwritten; next != end;) {
+            const uint32_t* const first = next;
+            while (next != end && *next == *first) ++next;
+            if (next - first < SHORTEST_RUN) continue;
+            writeUpTo(first);
+            words.push_back(RUN | static_cast<uint32_t>(next - first));
+            words.push_back(*first);
+            unwritten = next;
+        }
+        writeUpTo(end);
     }
-    writeUpTo(end);
 
     std::ofstream stream(file, std::ios::binary);
     return stream.write(reinterpret_cast<const char*>(words.data()), words.size() * sizeof(uint32_t)).flush().good();

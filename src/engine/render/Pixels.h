@@ -7,7 +7,8 @@
 #include <vector>
 
 // A picture in memory: rows from the top, each pixel 0xAARRGGBB with premultiplied alpha. Its file holds runs of equal
-// pixels, which suits flat drawings and unpacks about as fast as memory can be filled.
+// pixels, which suits flat drawings and unpacks about as fast as memory can be filled, and says where each row starts,
+// so that a cut from a large picture reads only its own rows.
 struct Pixels {
     int width = 0;
     int height = 0;

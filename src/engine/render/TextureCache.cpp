@@ -163,22 +163,46 @@ void TextureCache::StepAhead(std::chrono::steady_clock::duration budget) {
         _ahead.pop_front();
         return;
     }
+
+    if (_newestGlyphPageRows <= GlyphPage::SIDE * 3 / 4) return;
+    if (!_nextGlyphPage.entry.texture) {
+        _nextGlyphPage = {Create(GlyphPage::SIDE, GlyphPage::SIDE)};
+        return;
+    }
+    ClearRows(_nextGlyphPage, end);
+}
+
+void TextureCache::ClearRows(BlankPage& page, std::optional<std::chrono::steady_clock::time_point> end) const {
+    // Filtering reaches just past each glyph's area, so the rest starts empty.
+    Pixels empty(GlyphPage::SIDE, BAND_ROWS);
+    while (page.entry.texture && page.clearedRows < GlyphPage::SIDE) {
+        if (end && std::chrono::steady_clock::now() >= *end) return;
+        Upload(page.entry.texture.get(), empty, page.clearedRows);
+        page.clearedRows += BAND_ROWS;
+    }
+}
+
+TextureCache::Entry TextureCache::TakeBlankPage() {
+    BlankPage page = std::exchange(_nextGlyphPage, {});
+    if (!page.entry.texture) page = {Create(GlyphPage::SIDE, GlyphPage::SIDE)};
+    ClearRows(page, std::nullopt);
+    return std::move(page.entry);
 }
 
 SDL_Texture* TextureCache::Get(const GlyphPage& page) {
     const auto [found, isNew] = _glyphPages.try_emplace(page.id);
     Entry& entry = found->second;
-    if (isNew) {
-        entry = Create(GlyphPage::SIDE, GlyphPage::SIDE);
-        // Filtering reaches just past each glyph's area, so the rest starts empty.
-        Pixels empty(GlyphPage::SIDE, BAND_ROWS);
-        for (int y = 0; entry.texture && y < GlyphPage::SIDE; y += BAND_ROWS) Upload(entry.texture.get(), empty, y);
-    }
+    if (isNew) entry = TakeBlankPage();
     entry.lastUsed = _frame;
+    if (page.id > _newestGlyphPage) {
+        _newestGlyphPage = page.id;
+        _newestGlyphPageRows = 0;
+    }
 
     std::vector<uint32_t> texels;
     while (entry.texture && entry.uploadedGlyphs < page.areas.size()) {
         const GlyphPage::Area& area = page.areas[entry.uploadedGlyphs++];
+        if (page.id == _newestGlyphPage) _newestGlyphPageRows = std::max(_newestGlyphPageRows, area.y + area.height);
         texels.resize(static_cast<size_t>(area.width) * area.height);
         uint32_t* out = texels.data();
         for (int y = area.y; y < area.y + area.height; ++y) {

@@ -31,7 +31,8 @@ public:
     void LoadAhead(const SpriteSheet& sheet, int density);
     // Takes the next step of loading such sheets: reading one, making its texture, or uploading bands of it until the
     // time is up. For frames in which nothing else goes on; a sheet that a frame has drawn meanwhile is not loaded
-    // again.
+    // again. With no sheet to load, it prepares a blank texture for the next page of glyphs once the last one is
+    // three quarters full.
     void StepAhead(std::chrono::steady_clock::duration budget);
 
     // The window's density scales the budget, so that a sharper window may keep as many sheets.
@@ -90,7 +91,21 @@ private:
     // False when the time ran out first.
     bool UploadRows(Ahead& ahead, std::optional<std::chrono::steady_clock::time_point> end);
 
+    // A texture for a page of glyphs, emptied from the top.
+    struct BlankPage {
+        Entry entry;
+        int clearedRows = 0;
+    };
+    // Until the time is up, if there is a time.
+    void ClearRows(BlankPage& page, std::optional<std::chrono::steady_clock::time_point> end) const;
+    Entry TakeBlankPage();
+
     std::map<SheetKey, Entry> _sheets;
     std::deque<Ahead> _ahead;
     std::map<uint64_t, Entry> _glyphPages;
+    // A page's texture is large, and making and emptying it takes a frame's worth of time: the next one is prepared in
+    // quiet frames.
+    BlankPage _nextGlyphPage;
+    uint64_t _newestGlyphPage = 0;
+    int _newestGlyphPageRows = 0;  // How far down its glyphs reach.
 };
