@@ -17,7 +17,7 @@ namespace {
 constexpr int SHELF_STEP = 8;
 constexpr int MARGIN = 1;  // Empty texels around a glyph, so that filtering never reaches its neighbour.
 constexpr size_t SPARE_PAGES = 2;
-// Of painting threads besides the one that asks for glyphs, which paints as well while it waits for them.
+// The most threads that paint besides the one that asks for glyphs, which paints as well while it waits for them.
 constexpr unsigned MOST_PAINTERS = 4;
 
 }  // namespace

@@ -173,9 +173,10 @@ void TextureCache::StepAhead(std::chrono::steady_clock::duration budget) {
 }
 
 void TextureCache::ClearRows(BlankPage& page, std::optional<std::chrono::steady_clock::time_point> end) const {
+    if (!page.entry.texture || page.clearedRows >= GlyphPage::SIDE) return;
     // Filtering reaches just past each glyph's area, so the rest starts empty.
     Pixels empty(GlyphPage::SIDE, BAND_ROWS);
-    while (page.entry.texture && page.clearedRows < GlyphPage::SIDE) {
+    while (page.clearedRows < GlyphPage::SIDE) {
         if (end && std::chrono::steady_clock::now() >= *end) return;
         Upload(page.entry.texture.get(), empty, page.clearedRows);
         page.clearedRows += BAND_ROWS;

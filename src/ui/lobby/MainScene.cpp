@@ -103,8 +103,9 @@ void MainScene::OnUpdate() {
     if (!std::exchange(_hasBeenQuiet, true)) return;
     if (!_hasShapedNamesAhead) {
         const std::vector<E_Language> languages = UIPopup_Main_Language::Offered();
-        Fonts::LoadFacesFor(UIPopup_Main_Language::NameOf(languages.at(_namesShapedAhead)));
-        _hasShapedNamesAhead = ++_namesShapedAhead == languages.size();
+        if (_namesShapedAhead < languages.size())
+            Fonts::LoadFacesFor(UIPopup_Main_Language::NameOf(languages[_namesShapedAhead++]));
+        _hasShapedNamesAhead = _namesShapedAhead >= languages.size();
         return;
     }
     // The theme pass and the themes draw from one large sheet, which would make their first opening drop frames.
